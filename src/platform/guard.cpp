@@ -1,0 +1,67 @@
+#include "platform/guard.h"
+
+#include "platform/error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+class MessageBoxPresenter final : public ErrorPresenter {
+public:
+    void present(const QString& caption, const QString& message) override {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+            return;
+        }
+        QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+    }
+};
+
+MessageBoxPresenter standardPresenter;
+ErrorPresenter* presenter = &standardPresenter;
+bool dialogOpen = false;
+
+}  // namespace
+
+void setErrorPresenter(ErrorPresenter* p) { presenter = p ? p : &standardPresenter; }
+
+void reportError(const QString& message) noexcept {
+    try {
+        if (dialogOpen) {
+            std::fprintf(stderr, "%s: %s\n", kProductCaption, qPrintable(message));
+            return;
+        }
+        dialogOpen = true;
+        struct Reset {
+            ~Reset() { dialogOpen = false; }
+        } reset;
+        presenter->present(QString::fromLatin1(kProductCaption), message);
+    } catch (...) {
+        std::fprintf(stderr, "%s: error while reporting an error\n", kProductCaption);
+    }
+}
+
+bool guard(const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+        return true;
+    } catch (const Error& e) {
+        // Messages may carry a title-form file name; they are plain ASCII or UTF-8.
+        reportError(QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+}  // namespace platform
