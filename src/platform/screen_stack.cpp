@@ -1,0 +1,163 @@
+#include "platform/screen_stack.h"
+
+#include "platform/guard.h"
+#include "platform/screen.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Window stacking among top-level windows; the offscreen platform has none
+// and warns on every attempt.
+bool windowsStack() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
+}  // namespace
+
+ScreenStack& screenStack() {
+    static ScreenStack stack;
+    return stack;
+}
+
+Screen* ScreenStack::activeScreen() const { return active_.data(); }
+
+std::vector<Screen*> ScreenStack::screens() const {
+    std::vector<Screen*> out;
+    for (const auto& s : stack_)
+        if (s) out.push_back(s.data());
+    return out;
+}
+
+bool ScreenStack::contains(const Screen* screen) const {
+    return std::any_of(stack_.begin(), stack_.end(),
+                       [screen](const QPointer<Screen>& s) { return s.data() == screen; });
+}
+
+Screen* ScreenStack::top() const {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+        if (*it) return it->data();
+    return nullptr;
+}
+
+void ScreenStack::raiseEntry(Screen* screen) {
+    std::erase_if(stack_, [screen](const QPointer<Screen>& s) { return !s || s.data() == screen; });
+    stack_.emplace_back(screen);
+}
+
+void ScreenStack::removeEntry(Screen* screen) {
+    const bool was = contains(screen);
+    std::erase_if(stack_, [screen](const QPointer<Screen>& s) { return !s || s.data() == screen; });
+    if (was) emit screen->leftStack();
+}
+
+void ScreenStack::settle() {
+    if (settling_) return;  // the running loop below sees the change
+    settling_ = true;
+    // Handlers may show, hide or release screens themselves; each round
+    // looks at the stack afresh. The bound only stops screens that keep
+    // bouncing activation between each other.
+    for (int round = 0; round < 256; ++round) {
+        Screen* want = top();
+        Screen* current = active_.data();
+        if (want == current) break;
+        if (current) {
+            active_ = nullptr;
+            current->runDeactivate();
+        } else {
+            active_ = want;
+            want->runActivate();
+        }
+    }
+    settling_ = false;
+}
+
+void ScreenStack::show(Screen* screen) {
+    if (!screen || screen->released_) return;
+    if (screen->isBackdrop()) {
+        screen->QWidget::show();
+        if (windowsStack()) screen->lower();
+        return;
+    }
+    raiseEntry(screen);
+    screen->QWidget::show();  // runs the show handler, which may settle already
+    if (windowsStack()) screen->raise();
+    screen->activateWindow();
+    settle();
+}
+
+int ScreenStack::showModal(Screen* screen) {
+    if (!screen || screen->released_ || screen->modal_) return 0;
+    QPointer<Screen> alive(screen);
+    if (!screen->isVisible()) screen->setWindowModality(Qt::ApplicationModal);
+    screen->modal_ = true;
+    screen->modalResult_ = 0;
+    show(screen);
+    if (alive && contains(screen)) {
+        QEventLoop loop;
+        QObject::connect(screen, &Screen::leftStack, &loop, &QEventLoop::quit);
+        if (modalHook_) {
+            auto hook = modalHook_;
+            QMetaObject::invokeMethod(
+                &loop, [hook, alive] { if (alive) guard([&] { hook(alive.data()); }); },
+                Qt::QueuedConnection);
+        }
+        loop.exec(QEventLoop::DialogExec);
+    }
+    if (!alive) return 0;
+    screen->modal_ = false;
+    return screen->modalResult_;
+}
+
+void ScreenStack::release(Screen* screen) {
+    if (!screen || screen->released_) return;
+    screen->released_ = true;
+    removeEntry(screen);
+    screen->hide();
+    settle();
+    screen->deleteLater();
+}
+
+void ScreenStack::noteShown(Screen* screen) {
+    if (screen->isBackdrop() || screen->released_) return;
+    if (!contains(screen)) stack_.emplace_back(screen);
+    settle();
+}
+
+void ScreenStack::noteHidden(Screen* screen) {
+    removeEntry(screen);
+    settle();
+}
+
+void ScreenStack::forget(Screen* screen) {
+    const bool wasActive = active_.data() == screen;
+    std::erase_if(stack_, [screen](const QPointer<Screen>& s) { return !s || s.data() == screen; });
+    if (!wasActive) return;
+    // Destroyed while active, without a release: nothing to deactivate any
+    // more, but the screen beneath takes over.
+    active_ = nullptr;
+    settle();
+}
+
+void ScreenStack::reset() {
+    stack_.clear();
+    active_ = nullptr;
+    modalHook_ = {};
+}
+
+namespace {
+std::optional<bool> activeOverride;
+}
+
+bool applicationActive() {
+    if (activeOverride) return *activeOverride;
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void setApplicationActiveOverride(std::optional<bool> active) { activeOverride = active; }
+
+}  // namespace platform

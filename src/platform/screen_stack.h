@@ -1,0 +1,70 @@
+#pragma once
+// Which screen is active is decided here, not by the window manager: showing
+// a screen puts it on top and makes it the active one, hiding or releasing it
+// hands activation to the one beneath. Each change runs the old screen's
+// deactivation handler first, then the new one's activation, once each; a
+// screen that was activated is always deactivated before it is activated
+// again or leaves the stack. Backdrop screens never take part.
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Screen;
+
+class ScreenStack {
+public:
+    // Shows the screen on top of the others (or moves it there) and makes it
+    // the active one.
+    void show(Screen* screen);
+    // As show, then runs a nested event loop until the screen is hidden or
+    // released; returns its modal result.
+    int showModal(Screen* screen);
+    // Hides the screen and destroys it once the current event is handled.
+    void release(Screen* screen);
+
+    Screen* activeScreen() const;
+    // The shown screens, bottom first; the last one is the active one.
+    std::vector<Screen*> screens() const;
+    bool contains(const Screen* screen) const;
+
+    // Runs inside every nested modal loop once it has started, with the modal
+    // screen; tests drive their dialogs from here. Empty for none.
+    void setModalHook(std::function<void(Screen*)> hook) { modalHook_ = std::move(hook); }
+
+    // For Screen: its window was shown or hidden outside show()/release(),
+    // or it is being destroyed.
+    void noteShown(Screen* screen);
+    void noteHidden(Screen* screen);
+    void forget(Screen* screen);
+
+    // Drops every entry without running handlers: for shutdown and between
+    // tests, before the remaining screens are destroyed.
+    void reset();
+
+private:
+    void raiseEntry(Screen* screen);
+    void removeEntry(Screen* screen);
+    Screen* top() const;
+    // Brings the active screen in line with the top of the stack.
+    void settle();
+
+    std::vector<QPointer<Screen>> stack_;
+    QPointer<Screen> active_;
+    bool settling_ = false;
+    std::function<void(Screen*)> modalHook_;
+};
+
+ScreenStack& screenStack();
+
+// Whether this application is the one the user works in, for the readers'
+// polls that restart their text after the user came back. Backed by
+// QGuiApplication::applicationState(); tests set a value (nullopt: real).
+bool applicationActive();
+void setApplicationActiveOverride(std::optional<bool> active);
+
+}  // namespace platform

@@ -1,0 +1,245 @@
+// The screen stack decides activation: opening, releasing, hiding, closing,
+// modal showing and the backdrop, seen through the handlers small test screens
+// log.
+#include "platform/screen.h"
+#include "platform/screen_stack.h"
+#include "support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class LoggingScreen : public platform::Screen {
+public:
+    LoggingScreen(const QString& name, Log& log) : Screen(name), log_(log) { resize(200, 150); }
+
+    std::function<void()> whenActivated;
+    bool handlesClose = false;
+
+    void onCreate() override { note("create"); }
+    void onShow() override { note("show"); }
+    void onActivate() override {
+        note("activate");
+        if (whenActivated) whenActivated();
+    }
+    void onDeactivate() override { note("deactivate"); }
+    bool onCloseRequest() override {
+        note("close request");
+        if (handlesClose) release();
+        return handlesClose;
+    }
+    void onKeyDown(int key, Qt::KeyboardModifiers) override {
+        note("key down " + std::to_string(key));
+    }
+    void onKeyPress(char ch) override { note(std::string("key press ") + ch); }
+
+private:
+    void note(const std::string& what) { log_.push_back(objectName().toStdString() + " " + what); }
+    Log& log_;
+};
+
+class ScreenStackTest : public ui::ScreenFixture {
+protected:
+    LoggingScreen* make(const QString& name) {
+        auto* s = new LoggingScreen(name, log);
+        s->runCreate();
+        return s;
+    }
+    // A shown with nothing above it, log cleared.
+    LoggingScreen* base() {
+        auto* a = make("A");
+        a->showScreen();
+        log.clear();
+        return a;
+    }
+    platform::ScreenStack& stack() { return platform::screenStack(); }
+    Log log;
+};
+
+TEST_F(ScreenStackTest, OpeningOverAScreenDeactivatesItThenActivatesTheNewOneOnceEach) {
+    auto* a = make("A");
+    a->showScreen();
+    EXPECT_EQ(log, (Log{"A create", "A show", "A activate"}));
+    log.clear();
+
+    auto* b = make("B");
+    b->showScreen();
+    EXPECT_EQ(log, (Log{"B create", "B show", "A deactivate", "B activate"}));
+    EXPECT_EQ(stack().activeScreen(), b);
+    EXPECT_EQ(stack().screens(), (std::vector<platform::Screen*>{a, b}));
+    EXPECT_TRUE(a->isVisible());
+}
+
+TEST_F(ScreenStackTest, ReleasingTheTopScreenActivatesTheOneBeneathAndDestroysItLater) {
+    auto* a = base();
+    QPointer<LoggingScreen> b = make("B");
+    b->showScreen();
+    log.clear();
+
+    b->release();
+    EXPECT_EQ(log, (Log{"B deactivate", "A activate"}));
+    EXPECT_EQ(stack().activeScreen(), a);
+    EXPECT_FALSE(b->isVisible());
+    ASSERT_FALSE(b.isNull()) << "released inside an event, the screen lives until it ends";
+    ui::processDeferredDeletes();
+    EXPECT_TRUE(b.isNull());
+    EXPECT_EQ(stack().screens(), (std::vector<platform::Screen*>{a}));
+}
+
+TEST_F(ScreenStackTest, CloseRequestsAreExitsOnlyOnScreensThatHandleThem) {
+    struct Case {
+        bool handles;
+        bool destroyed;
+        Log log;
+    };
+    for (const Case& c : {Case{true, true, {"B close request", "B deactivate", "A activate"}},
+                          Case{false, false, {"B close request", "B deactivate", "A activate"}}}) {
+        SCOPED_TRACE(c.handles ? "handles close" : "no close handler");
+        auto* a = base();
+        QPointer<LoggingScreen> b = make("B");
+        b->handlesClose = c.handles;
+        b->showScreen();
+        log.clear();
+
+        EXPECT_EQ(b->close(), !c.handles) << "close() reports whether the window closed";
+        ui::processDeferredDeletes();
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(b.isNull(), c.destroyed);
+        if (b) {
+            EXPECT_FALSE(b->isVisible());
+        }
+        EXPECT_EQ(stack().activeScreen(), a);
+        delete a;
+        delete b.data();
+        log.clear();
+    }
+}
+
+TEST_F(ScreenStackTest, AHiddenScreenShownAgainComesBackOnTop) {
+    auto* a = base();
+    auto* b = make("B");
+    b->showScreen();
+    b->hide();
+    log.clear();
+
+    b->showScreen();
+    EXPECT_EQ(log, (Log{"B show", "A deactivate", "B activate"}));
+    // Showing a screen already beneath brings it up again.
+    log.clear();
+    a->showScreen();
+    EXPECT_EQ(log, (Log{"B deactivate", "A activate"}));
+    EXPECT_EQ(stack().screens(), (std::vector<platform::Screen*>{b, a}));
+}
+
+TEST_F(ScreenStackTest, TheBackdropNeverTakesPartInActivation) {
+    auto* backdrop = make("TForm23");
+    backdrop->setBackdrop(true);
+    backdrop->showScreen();
+    auto* a = make("A");
+    a->showScreen();
+    EXPECT_TRUE(backdrop->isVisible());
+    EXPECT_EQ(stack().activeScreen(), a);
+    a->release();
+    EXPECT_EQ(stack().activeScreen(), nullptr);
+    EXPECT_TRUE(stack().screens().empty());
+    for (const auto& line : log)
+        EXPECT_TRUE(line.rfind("TForm23 ", 0) != 0 || line.find("activate") == std::string::npos)
+            << line;
+}
+
+TEST_F(ScreenStackTest, ScreensShownFromAnActivationHandlerStillPairEveryActivation) {
+    // The intro hands over to the main menu from its own handlers: the stack
+    // must finish one change before it starts the next.
+    auto* a = make("A");
+    LoggingScreen* b = nullptr;
+    a->whenActivated = [&] {
+        if (b) return;
+        b = make("B");
+        b->showScreen();
+    };
+    a->showScreen();
+    EXPECT_EQ(log,
+              (Log{"A create", "A show", "A activate", "B create", "B show", "A deactivate",
+                   "B activate"}));
+    EXPECT_EQ(stack().activeScreen(), b);
+}
+
+TEST_F(ScreenStackTest, AModalScreenHoldsTheCallerUntilItIsHiddenAndGivesItsResult) {
+    auto* a = base();
+    auto* dialog = make("Tform57");
+    std::vector<platform::Screen*> activeInside;
+    onModal([&](platform::Screen* d) {
+        activeInside.push_back(stack().activeScreen());
+        log.push_back("inside");
+        d->setModalResult(7);
+    });
+    const int result = dialog->showModal();
+    log.push_back("returned");
+
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(activeInside, (std::vector<platform::Screen*>{dialog}));
+    EXPECT_EQ(log, (Log{"Tform57 create", "Tform57 show", "A deactivate", "Tform57 activate", "inside",
+                        "Tform57 deactivate", "A activate", "returned"}));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(stack().activeScreen(), a);
+}
+
+TEST_F(ScreenStackTest, AModalScreenReleasedFromItsOwnExitEndsItsLoop) {
+    auto* a = base();
+    QPointer<LoggingScreen> dialog = make("Tfrm22");
+    auto* exit = new ui::ProbeButton(dialog, "out1", QRect(10, 10, 40, 40));
+    exit->onClick = [&] { dialog->release(); };
+    onModal([&](platform::Screen*) { ui::click(exit); });
+    EXPECT_EQ(dialog->showModal(), 0);
+    EXPECT_EQ(stack().activeScreen(), a);
+    ui::processDeferredDeletes();
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(ScreenStackTest, EscapeClicksTheExitControlOnlyOnScreensThatHandleKeys) {
+    for (bool handles : {true, false}) {
+        SCOPED_TRACE(handles ? "handles keys" : "ignores keys");
+        auto* a = make("A");
+        a->setHandlesKeys(handles);
+        a->setExitControl("mout");
+        auto* mout = new ui::ProbeButton(a, "mout", QRect(582, 423, 50, 50));
+        a->showScreen();
+        log.clear();
+
+        ui::pressKey(a, Qt::Key_Escape);
+        EXPECT_EQ(mout->clicks, handles ? 1 : 0);
+        EXPECT_TRUE(log.empty()) << "Escape is the exit's, not the key handlers'";
+        delete a;
+    }
+}
+
+TEST_F(ScreenStackTest, KeysReachTheKeyHandlersAsKeyDownThenTheTypedCharacter) {
+    auto* a = base();
+    a->setHandlesKeys(true);
+    ui::pressKey(a, Qt::Key_A);
+    ui::pressKey(a, Qt::Key_Up);
+    ui::pressKey(a, Qt::Key_Return);
+    EXPECT_EQ(log, (Log{"A key down " + std::to_string(Qt::Key_A), "A key press a",
+                        "A key down " + std::to_string(Qt::Key_Up),
+                        "A key down " + std::to_string(Qt::Key_Return), "A key press \r"}));
+}
+
+TEST_F(ScreenStackTest, ApplicationActiveFollowsTheOverrideThenTheRealState) {
+    platform::setApplicationActiveOverride(false);
+    EXPECT_FALSE(platform::applicationActive());
+    platform::setApplicationActiveOverride(true);
+    EXPECT_TRUE(platform::applicationActive());
+    platform::setApplicationActiveOverride(std::nullopt);
+    EXPECT_EQ(platform::applicationActive(),
+              QGuiApplication::applicationState() == Qt::ApplicationActive);
+}
+
+}  // namespace
