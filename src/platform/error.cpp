@@ -2,12 +2,20 @@
 
 namespace platform {
 
+// Built by appending: gcc's -Wrestrict misreads the operator+ chains here.
+static std::string joined(std::string_view a, std::string_view b, std::string_view c = {}) {
+    std::string s;
+    s.reserve(a.size() + b.size() + c.size());
+    s.append(a).append(b).append(c);
+    return s;
+}
+
 Error Error::fileOpen(std::string_view titleName) {
-    return Error(ErrorKind::File, "Cannot open file " + std::string(titleName));
+    return Error(ErrorKind::File, joined("Cannot open file ", titleName));
 }
 
 Error Error::conversion(std::string_view text) {
-    return Error(ErrorKind::Conversion, "'" + std::string(text) + "' is not a valid integer value");
+    return Error(ErrorKind::Conversion, joined("'", text, "' is not a valid integer value"));
 }
 
 Error Error::media(std::string_view message) {

@@ -78,6 +78,21 @@ void setDiscRoot(const fs::path& root) {
 
 fs::path discRoot() { return rootStorage(); }
 
+// A link on the disc must not lead outside it either.
+static bool staysInsideRoot(const fs::path& p) {
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(rootStorage(), ec);
+    if (ec) return false;
+    const fs::path real = fs::weakly_canonical(p, ec);
+    if (ec) return false;
+    auto r = root.begin();
+    auto q = real.begin();
+    for (; r != root.end(); ++r, ++q) {
+        if (q == real.end() || *r != *q) return false;
+    }
+    return true;
+}
+
 std::optional<fs::path> resolveDiscPath(std::string_view titleName) {
     auto parts = components(titleName);
     if (!parts) return std::nullopt;
@@ -87,6 +102,7 @@ std::optional<fs::path> resolveDiscPath(std::string_view titleName) {
         if (!next) return std::nullopt;
         p = *next;
     }
+    if (!staysInsideRoot(p)) return std::nullopt;
     return p;
 }
 

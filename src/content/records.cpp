@@ -1,0 +1,106 @@
+#include "content/records.h"
+
+#include "content/decimal.h"
+#include "content/text.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace content {
+
+namespace {
+
+constexpr int kFieldWidth = 8;
+
+}  // namespace
+
+int recordField(std::string_view indexText, int width, int n, int k) {
+    const long long start =
+        (static_cast<long long>(n) - 1) * width + static_cast<long long>(kFieldWidth) * (k - 1);
+    if (n < 1 || k < 1 || width < 0 || start < 0 ||
+        start >= static_cast<long long>(indexText.size()))
+        throw platform::Error::conversion("");
+    const std::string_view field = indexText.substr(static_cast<std::size_t>(start), kFieldWidth);
+    const auto value = parseDecimal(field);
+    if (field.size() < static_cast<std::size_t>(kFieldWidth) || !value)
+        throw platform::Error::conversion(untilZero(field));  // the message stays one text
+    return *value;
+}
+
+int recordCount(std::string_view indexText, int width) {
+    if (width <= 0) return 0;
+    return static_cast<int>(indexText.size() / static_cast<std::size_t>(width));
+}
+
+RecordFile::RecordFile(std::string_view titleName) { open(titleName); }
+
+RecordFile::~RecordFile() { close(); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(std::exchange(other.size_, 0)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+void RecordFile::open(std::string_view titleName) {
+    close();
+    const auto path = platform::resolveDiscPath(titleName);
+    if (!path) return;
+    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+    size_ = st.st_size;
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    size_ = 0;
+}
+
+std::string RecordFile::readBytes(std::int64_t offset, std::int64_t length) const {
+    if (fd_ < 0 || offset < 0 || length <= 0 || offset >= size_) return {};
+    std::string bytes(static_cast<std::size_t>(std::min(length, size_ - offset)), '\0');
+    ssize_t got;
+    do {
+        got = ::pread(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    } while (got < 0 && errno == EINTR);
+    bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return bytes;
+}
+
+std::string RecordFile::readAll() const { return readBytes(0, size_); }
+
+std::string readRecordAt(const RecordFile& file, std::int64_t offset, std::int64_t length) {
+    std::string text = file.readBytes(offset, length);
+    decodeStoredText(text);
+    text.resize(untilZero(text).size());
+    return text;
+}
+
+std::string readRecord(std::string_view indexText, const RecordFile& file, int n) {
+    constexpr int kWidth = 16;
+    const int offset = recordField(indexText, kWidth, n, 1);
+    const int length = recordField(indexText, kWidth, n, 2);
+    return readRecordAt(file, offset, length);
+}
+
+}  // namespace content
