@@ -2,7 +2,8 @@
 # libraries it depends on; sources are every .cpp file in the folder, so a new
 # file needs no build edit.
 
-set(TAVENOR_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Control tables name only the members a row sets.
+set(TAVENOR_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 
 if(TAVENOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer

@@ -1,6 +1,11 @@
-#include <QApplication>
+// The program's entry: the run itself is app::programMain; here it is given
+// the screens that exist.
+#include "app/program.h"
+#include "app/shared/screens.h"
+#include "menus/main_menu.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    app::ProgramParts parts;
+    parts.createMainMenu = [] { return shared::createScreen<menus::TForm1>(); };
+    return app::programMain(argc, argv, parts);
 }

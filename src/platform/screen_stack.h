@@ -6,6 +6,8 @@
 // screen that was activated is always deactivated before it is activated
 // again or leaves the stack. Backdrop screens never take part.
 
+#include "platform/screen.h"
+
 #include <QPointer>
 
 #include <functional>
