@@ -53,7 +53,9 @@ endfunction()
 
 # tavenor_test(<name> DEPS <targets...>): one GoogleTest binary of the
 # folder's sources, run on Qt's offscreen platform; every test case becomes a
-# CTest test.
+# CTest test. The test main sets TAVENOR_SOURCE_DIR and TAVENOR_BINARY_DIR in
+# the environment when they are not set, so a binary run by hand finds the
+# tree too.
 function(tavenor_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
   _tavenor_sources(srcs)
@@ -69,7 +71,7 @@ function(tavenor_test name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES
       TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVENOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TAVENOR_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=0")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # tavenor_bench(<name> DEPS <targets...>): one Google Benchmark binary; the

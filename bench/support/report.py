@@ -6,6 +6,7 @@ reports the ratio itself in its "ratio" counter. The limit travels in the
 subject's label as "limit=<number>".
 """
 import json
+import re
 import sys
 
 
@@ -20,7 +21,9 @@ def main(paths):
         for b in data.get("benchmarks", []):
             if b.get("run_type", "iteration") != "iteration":
                 continue
-            cases[b["name"].split("/real_time")[0]] = b
+            # registerMeasured fixes one iteration, which the name records.
+            name = re.sub(r"/iterations:\d+", "", b["name"].split("/real_time")[0])
+            cases[name] = b
     targets = sorted({name.rsplit("/", 1)[0] for name in cases if "/" in name})
     failed = False
     for t in targets:

@@ -8,6 +8,8 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("TAVENOR_SOURCE_DIR", TAVENOR_TREE_SOURCE_DIR, 0);
+    setenv("TAVENOR_BINARY_DIR", TAVENOR_TREE_BINARY_DIR, 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
