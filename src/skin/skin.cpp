@@ -1,0 +1,211 @@
+#include "skin/skin.h"
+
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "platform/files.h"
+#include "skin/caption.h"
+#include "skin/palette.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace skin {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::Role;
+
+QString nameOf(const ControlSpec& row) { return QString::fromUtf8(row.name); }
+
+// A row's rectangle in screen coordinates: its own plus its parents'.
+QRect screenRect(std::span<const ControlSpec> table, const ControlSpec& row) {
+    QRect r = row.rect;
+    const char* parent = row.parent;
+    for (int depth = 0; parent && *parent && depth < 16; ++depth) {
+        const ControlSpec* found = nullptr;
+        for (const auto& other : table)
+            if (std::string_view(other.name) == parent) found = &other;
+        if (!found) break;
+        r.translate(found->rect.topLeft());
+        parent = found->parent;
+    }
+    return r;
+}
+
+bool hasPictureChild(std::span<const ControlSpec> table, const ControlSpec& panel) {
+    for (const auto& row : table)
+        if (std::string_view(row.parent) == panel.name && row.kind == ControlKind::Picture) return true;
+    return false;
+}
+
+// The part each row plays. Most follow from the role alone; a few from the
+// rows around them: a label is a button's caption when a button carries its
+// tag, a switch when a selected look lies over it, otherwise a button of its
+// own; a highlight picture over one such label button is the panel that
+// rises over it.
+Part firstPart(std::span<const ControlSpec> table, const ControlSpec& row) {
+    switch (row.role) {
+    case Role::Background: return Part::Background;
+    case Role::Button: return row.kind == ControlKind::Label ? Part::LabelButton : Part::Button;
+    case Role::HighlightPicture: return Part::HighlightLook;
+    case Role::PressedPicture: return Part::PressedLook;
+    case Role::SelectedPicture: return Part::SelectedLook;
+    case Role::BannerLabel: return Part::BannerLabel;
+    case Role::BannerStrip:
+        return row.rect.height() > row.rect.width() ? Part::SideBannerStrip : Part::BannerStrip;
+    case Role::ExitButton: return Part::ExitButton;
+    case Role::ExitFrame: return Part::ExitFrame;
+    case Role::NarrationBar: return Part::NarrationBar;
+    case Role::NarrationFace: return Part::NarrationFace;
+    case Role::NarrationPressed: return Part::NarrationPressed;
+    case Role::Caption: return Part::Caption;
+    case Role::Item:
+        return row.kind == ControlKind::Label ? Part::LabelButton
+               : row.kind == ControlKind::Picture ? Part::Button
+                                                   : Part::None;
+    case Role::None:
+    case Role::Other:
+        if (row.kind == ControlKind::Panel && hasPictureChild(table, row)) return Part::PictureWindow;
+        return Part::None;
+    default: return Part::None;
+    }
+}
+
+void settleParts(Scene& scene) {
+    auto buttonWithTag = [&](int tag) {
+        for (const auto& e : scene.elements)
+            if (e.part == Part::Button && e.tag == tag) return true;
+        return false;
+    };
+    auto covers = [](const Element& over, const Element& under) { return over.rect.contains(under.rect); };
+    for (auto& e : scene.elements) {
+        if (e.part != Part::LabelButton) continue;
+        if (e.tag != 0 && buttonWithTag(e.tag)) {
+            e.part = Part::Caption;
+            continue;
+        }
+        for (const auto& look : scene.elements)
+            if (look.part == Part::SelectedLook && covers(look, e) && e.caption.isEmpty()) e.part = Part::Toggle;
+    }
+    for (auto& look : scene.elements) {
+        if (look.part == Part::SelectedLook) {
+            for (const auto& e : scene.elements)
+                if (e.part == Part::Toggle && covers(look, e)) look.part = Part::ToggleOnLook;
+        }
+        if (look.part != Part::HighlightLook) continue;
+        int buttons = 0, labelButtons = 0;
+        for (const auto& e : scene.elements) {
+            if (!covers(look, e)) continue;
+            buttons += e.part == Part::Button;
+            labelButtons += e.part == Part::LabelButton;
+        }
+        if (buttons == 0 && labelButtons == 1) look.part = Part::HoverPanel;
+    }
+    // Exit frames without a tag take their place in the table's order.
+    int frame = 0;
+    for (auto& e : scene.elements)
+        if (e.part == Part::ExitFrame && (e.tag < 1 || e.tag > 3)) e.tag = frame++ % 3 + 1;
+}
+
+// The disc's replacement for a picture, if any.
+std::optional<QImage> replacement(const QString& screenClass, const QString& control) {
+    const std::string name = "skin\\" + screenClass.toStdString() + "\\" + control.toStdString() + ".png";
+    const auto path = platform::resolveDiscPath(name);
+    if (!path) return std::nullopt;
+    QImage image;
+    if (!image.load(QString::fromStdString(path->string()), "PNG")) return std::nullopt;
+    return image;
+}
+
+struct ScreenCache {
+    Scene scene;
+    QImage rest;  // the scene at rest, under every look
+    std::map<QString, QImage> pictures;
+};
+
+std::map<std::pair<std::string, QString>, ScreenCache>& cache() {
+    static std::map<std::pair<std::string, QString>, ScreenCache> c;
+    return c;
+}
+
+ScreenCache& cacheFor(const QString& screenClass, std::span<const ControlSpec> table) {
+    auto key = std::make_pair(platform::discRoot().string(), screenClass);
+    auto it = cache().find(key);
+    if (it == cache().end()) it = cache().emplace(key, ScreenCache{sceneOf(screenClass, table), {}, {}}).first;
+    return it->second;
+}
+
+}  // namespace
+
+Scene sceneOf(const QString& screenClass, std::span<const ControlSpec> table) {
+    Scene scene;
+    scene.screenClass = screenClass;
+    for (const auto& row : table) {
+        Element e;
+        e.name = nameOf(row);
+        e.part = firstPart(table, row);
+        e.rect = screenRect(table, row);
+        e.tag = row.tag;
+        e.caption = QString::fromUtf8(row.arabicCaption);
+        if (e.part == Part::Background && !e.rect.isEmpty()) scene.size = e.rect.size();
+        if (e.part != Part::None) scene.elements.push_back(std::move(e));
+    }
+    settleParts(scene);
+    return scene;
+}
+
+QImage picture(const QString& screenClass, std::span<const ControlSpec> table, const QString& control) {
+    ScreenCache& c = cacheFor(screenClass, table);
+    if (auto it = c.pictures.find(control); it != c.pictures.end()) return it->second;
+    const Element* e = c.scene.find(control);
+    if (e && c.rest.isNull()) c.rest = paintScene(c.scene, Look::Rest);
+    QImage image = e ? paintElement(c.scene, *e, c.rest) : QImage();
+    if (!image.isNull()) {
+        if (auto other = replacement(screenClass, control)) image = *other;
+    }
+    c.pictures.emplace(control, image);
+    return image;
+}
+
+void dress(QWidget* screen, std::span<const ControlSpec> table) {
+    const QString screenClass = screen->objectName();
+    for (const auto& row : table) {
+        if (row.kind != ControlKind::Picture) continue;
+        auto* target = screen->findChild<platform::Picture*>(nameOf(row));
+        if (!target) continue;
+        const QImage image = picture(screenClass, table, nameOf(row));
+        if (!image.isNull()) target->setPicture(image);
+    }
+    for (const auto& row : table) {
+        if (row.role == Role::SeekBar) styleSeekBar(screen->findChild<QWidget*>(nameOf(row)));
+        // The bar's panel shows at its edges around the face.
+        if (row.role == Role::NarrationBar)
+            if (auto* bar = screen->findChild<platform::Panel*>(nameOf(row))) bar->setColor(palette::nightDeep);
+    }
+}
+
+void styleSeekBar(QWidget* scrollBar) {
+    if (!scrollBar) return;
+    scrollBar->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal { background: #050b1d; border: 1px solid #7d5c16; height: 10px; margin: 0 11px; }"
+        "QScrollBar::handle:horizontal { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #f3db85, stop:1 #7d5c16); border-radius: 3px; min-width: 14px; }"
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: #0b4652;"
+        " border: 1px solid #7d5c16; width: 10px; subcontrol-origin: margin; }"
+        "QScrollBar::add-line:horizontal { subcontrol-position: right; }"
+        "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
+}
+
+void clearCache() {
+    cache().clear();
+    resetCaptionMetrics();
+}
+
+}  // namespace skin

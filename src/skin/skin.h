@@ -1,0 +1,44 @@
+#pragma once
+// The drawn default artwork of every screen, painted from the screen's
+// control table: each row's role says what it is (background, button,
+// highlight picture, banner strip, exit frame, narration bar …), its
+// rectangle where, and its Arabic caption what is written there. The
+// pictures are painted once per screen class and kept.
+//
+// A disc may replace any drawn picture: skin/<Class>/<control>.png under the
+// disc root (say skin/TForm1/Image1.png) is used instead of the drawn one.
+
+#include "platform/layout.h"
+#include "skin/scene.h"
+
+#include <QImage>
+#include <QString>
+
+#include <span>
+
+class QWidget;
+
+namespace skin {
+
+// The scene the table describes: every row that plays a part in the
+// artwork, in screen coordinates.
+Scene sceneOf(const QString& screenClass, std::span<const platform::ControlSpec> table);
+
+// The picture of one control: the disc's replacement when there is one,
+// else the drawn one; null for controls that have no picture of their own
+// (transparent buttons, labels, panels).
+QImage picture(const QString& screenClass, std::span<const platform::ControlSpec> table,
+               const QString& control);
+
+// Gives every picture control of the screen that has a picture in the skin
+// its picture. The screen's objectName is its class.
+void dress(QWidget* screen, std::span<const platform::ControlSpec> table);
+
+// The narration bar's seek bar in the title's colours: a gold thumb in a
+// dark groove with teal arrows.
+void styleSeekBar(QWidget* scrollBar);
+
+// Forgets the pictures painted so far (a new disc, new fonts).
+void clearCache();
+
+}  // namespace skin
