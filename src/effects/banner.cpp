@@ -1,6 +1,6 @@
 #include "effects/banner.h"
 
-#include "effects/pixels.h"
+#include "platform/controls/canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -24,14 +24,17 @@ QRect drawTick(QImage& surface, const QImage& strip, const BannerPlan& plan, int
 
     const int s = sliceSize(strip, plan);
     if (s == 0 || surface.isNull()) return {};
-    const QImage source = compatibleSource(strip, surface);
+    // Converted once a tick, so every run below is a plain row copy.
+    const QImage source = strip.format() == surface.format() || strip.format() == QImage::Format_RGB32
+                              ? strip
+                              : strip.convertToFormat(surface.format());
 
     QRect changed;
     auto copyRun = [&](int firstLabel, int firstStrip, int count) {
         QRect from = plan.vertical() ? QRect(0, firstStrip * s, source.width(), count * s)
                                      : QRect(firstStrip * s, 0, count * s, source.height());
         QPoint at = plan.vertical() ? QPoint(0, firstLabel * s) : QPoint(firstLabel * s, 0);
-        changed |= copyRect(surface, at, source, from);
+        changed |= platform::copyRect(surface, QRect(at, from.size()), source, from);
     };
     int runStart = 0;
     for (int i = 1; i <= n; ++i) {
