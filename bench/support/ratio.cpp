@@ -27,7 +27,8 @@ void registerMeasured(const std::string& target, double limit, Case measure) {
                                      measure(s);
                                      s.SetLabel(label);
                                  })
-        ->Iterations(1);
+        ->Iterations(1)
+        ->Repetitions(1);
 }
 
 }  // namespace tavenor::bench

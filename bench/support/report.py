@@ -12,6 +12,8 @@ import sys
 
 def main(paths):
     cases = {}
+    medians = {}
+    labels = {}
     for path in paths:
         try:
             with open(path) as f:
@@ -19,18 +21,26 @@ def main(paths):
         except (OSError, ValueError):
             continue
         for b in data.get("benchmarks", []):
-            if b.get("run_type", "iteration") != "iteration":
-                continue
             # registerMeasured fixes one iteration, which the name records.
-            name = re.sub(r"/iterations:\d+", "", b["name"].split("/real_time")[0])
-            cases[name] = b
+            name = re.sub(r"/iterations:\d+|/repeats:\d+", "", b.get("run_name", b["name"]))
+            name = name.split("/real_time")[0]
+            if b.get("label"):
+                labels[name] = b["label"]
+            if b.get("run_type", "iteration") == "aggregate":
+                # Repeated cases are judged by their median, which a noisy
+                # neighbour on a shared machine moves least.
+                if b.get("aggregate_name") == "median":
+                    medians[name] = b
+            else:
+                cases.setdefault(name, b)
+    cases.update(medians)
     targets = sorted({name.rsplit("/", 1)[0] for name in cases if "/" in name})
     failed = False
     for t in targets:
         subject = cases.get(t + "/subject") or cases.get(t + "/ratio")
         if subject is None:
             continue
-        label = subject.get("label", "")
+        label = labels.get(t + "/subject") or labels.get(t + "/ratio") or ""
         limit = None
         for part in label.split():
             if part.startswith("limit="):

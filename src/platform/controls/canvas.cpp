@@ -33,9 +33,11 @@ SourceView viewFor(const QImage& source, const QRect& area, QImage::Format destF
     // with black, so the source is read unpremultiplied.
     const QImage::Format wanted =
         destFormat == QImage::Format_RGB32 ? QImage::Format_ARGB32 : destFormat;
-    // Opaque pixels are the same words in every 32-bit layout.
+    // Opaque pixels are the same words in every 32-bit layout, and Qt keeps
+    // the alpha byte of an RGB32 image at 0xff, so those copy as they are;
+    // only a bitmap destination fed from a source with alpha drops it.
     const bool opaqueSource = source.format() == QImage::Format_RGB32;
-    view.forceOpaque = destFormat == QImage::Format_RGB32 || opaqueSource;
+    view.forceOpaque = destFormat == QImage::Format_RGB32 && !opaqueSource;
     if (source.format() == wanted || opaqueSource) {
         view.image = source;
         view.origin = QPoint(0, 0);

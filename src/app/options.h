@@ -1,0 +1,43 @@
+#pragma once
+// The command line. The title itself takes no arguments; these are what a
+// Linux user expects of a desktop program: where the disc is, a windowed run
+// without the black full-desktop backdrop, help and version. Qt's own options
+// (-platform, -style …) are taken by QApplication before these are read.
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::optional<std::filesystem::path> disc;  // --disc DIR: the disc root
+    bool windowed = false;                      // --windowed: no backdrop
+    bool help = false;                          // -h, --help
+    bool version = false;                       // --version
+    // --quit-after-ms N: ends the event loop after N ms (for testing).
+    std::optional<int> quitAfterMs;
+};
+
+struct ParsedOptions {
+    Options options;
+    QString error;  // empty when the arguments were understood
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The arguments after the program's name.
+ParsedOptions parseOptions(const QStringList& args);
+
+// Whether the arguments (argv with the program's name first) ask for help or
+// the version, so they can be answered before anything needs a display. Help
+// wins over the version.
+enum class EarlyRequest { None, Help, Version };
+EarlyRequest earlyRequest(int argc, const char* const* argv);
+
+QString helpText();
+QString versionText();
+
+}  // namespace app

@@ -1,0 +1,118 @@
+#include "app/program.h"
+
+#include "app/intro_screen.h"
+#include "app/service_screen.h"
+#include "app/shared/screens.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/mpv_player.h"
+#include "platform/screen_stack.h"
+#include "platform/timer.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+std::unique_ptr<platform::MediaPlayer> realPlayer() { return std::make_unique<platform::MpvPlayer>(); }
+
+void printTo(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+bool useDisc(const Options& options) {
+    if (!options.disc) return true;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*options.disc, ec)) {
+        printTo(stderr, QStringLiteral("tavenor: the disc folder '%1' does not exist\n")
+                            .arg(QString::fromStdString(options.disc->string())));
+        return false;
+    }
+    platform::setDiscRoot(*options.disc);
+    return true;
+}
+
+// Every screen still alive, the service screen last: it owns the player the
+// others may still hold open.
+void destroyScreens() {
+    platform::screenStack().reset();
+    std::vector<QPointer<platform::Screen>> screens, service;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* s = dynamic_cast<platform::Screen*>(w))
+            (dynamic_cast<ServiceScreen*>(s) ? service : screens).emplace_back(s);
+    }
+    for (auto& s : screens) delete s.data();
+    for (auto& s : service) delete s.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+const std::vector<std::string>& titleFontFiles() {
+    static const std::vector<std::string> files = {"dera01.fon", "read02.fon", "zere09.fon", "dera01.ttf",
+                                                   "dera01b.ttf"};
+    return files;
+}
+
+int runProgram(QApplication& app, const Options& options, const ProgramParts& parts) {
+    if (!useDisc(options)) return 2;
+    // Error dialogs may be the only window left for a moment; closing one
+    // must not end the run, only the main menu's exit does.
+    app.setQuitOnLastWindowClosed(false);
+    const auto makePlayer = parts.makePlayer ? parts.makePlayer : realPlayer;
+    // The main menu's exit leaves the event loop (a modal one included) once
+    // the current event is handled. Not quit(): that first asks every window
+    // to close, and the screens answer a close request with their exit.
+    shared::screenHooks().endProgram = [] { QCoreApplication::exit(0); };
+
+    // A font that is missing or that cannot be loaded is passed over.
+    platform::registerFonts(titleFontFiles());
+    IntroScreen* intro = shared::createScreen<IntroScreen>(makePlayer());
+    if (parts.createMainMenu) parts.createMainMenu();
+    shared::createScreen<ServiceScreen>(makePlayer(), ServiceOptions{.backdrop = !options.windowed});
+    intro->showScreen();
+
+    platform::Timer quitTimer(options.quitAfterMs.value_or(0));
+    quitTimer.setOnTick([&quitTimer] {
+        quitTimer.stop();
+        shared::endProgram();
+    });
+    if (options.quitAfterMs) quitTimer.start();
+    const int status = app.exec();
+    quitTimer.stop();
+
+    destroyScreens();
+    platform::unregisterFonts();
+    return status;
+}
+
+int programMain(int argc, char** argv, const ProgramParts& parts) {
+    switch (earlyRequest(argc, argv)) {
+    case EarlyRequest::Help: printTo(stdout, helpText()); return 0;
+    case EarlyRequest::Version: printTo(stdout, versionText()); return 0;
+    case EarlyRequest::None: break;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tavenor"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVENOR_VERSION));
+    const ParsedOptions parsed = parseOptions(QApplication::arguments().mid(1));
+    if (!parsed.ok()) {
+        printTo(stderr, QStringLiteral("tavenor: %1\nTry 'tavenor --help'.\n").arg(parsed.error));
+        return 2;
+    }
+    try {
+        return runProgram(app, parsed.options, parts);
+    } catch (const std::exception& e) {
+        printTo(stderr, QStringLiteral("tavenor: %1\n").arg(QString::fromUtf8(e.what())));
+        return 1;
+    }
+}
+
+}  // namespace app
