@@ -67,10 +67,6 @@ int runProgram(QApplication& app, const Options& options, const ProgramParts& pa
     // must not end the run, only the main menu's exit does.
     app.setQuitOnLastWindowClosed(false);
     const auto makePlayer = parts.makePlayer ? parts.makePlayer : realPlayer;
-    // The main menu's exit leaves the event loop (a modal one included) once
-    // the current event is handled. Not quit(): that first asks every window
-    // to close, and the screens answer a close request with their exit.
-    shared::screenHooks().endProgram = [] { QCoreApplication::exit(0); };
 
     // A font that is missing or that cannot be loaded is passed over.
     platform::registerFonts(titleFontFiles());

@@ -73,7 +73,9 @@ void endProgram() {
     if (auto& end = screenHooks().endProgram) {
         end();
     } else {
-        QCoreApplication::quit();
+        // Not quit(): in Qt 6 it first asks every window to close, and the
+        // screens answer a close request with their exit, which ends here.
+        QCoreApplication::exit(0);
     }
 }
 
