@@ -4,6 +4,7 @@
 #include "effects/service.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
+#include "readers/readers.h"
 #include "skin/art.h"
 #include "skin/skin.h"
 
@@ -22,8 +23,8 @@ struct ItemTarget {
 };
 
 const ItemTarget kItemTargets[] = {
-    {1, {}},                     // Tform17, single-topic reader (groupSelector 1)
-    {2, {}},                     // Tform25, whole-text reader
+    {1, [] { return new readers::Tform17; }},  // single-topic reader (groupSelector 1)
+    {2, [] { return new readers::Tform25; }},  // whole-text reader
     {3, {}},                     // TForm3, section menu
     {4, {}},                     // Tform16, book page viewer (itemSelector 0)
     {5, {}},                     // TForm2, section menu

@@ -120,6 +120,7 @@ TEST_F(MainMenuTest, ItemsWriteTheirTargetsSelectorsAndItemsWithoutATargetOpenNo
         ui::processDeferredDeletes();
     }
     // An item whose screen is not part of the program yet does nothing at all.
+    menu->setOpener(2, {});
     advance(1);
     ui::click(menu, "Img2");
     EXPECT_EQ(platform::screenStack().activeScreen(), menu);
