@@ -17,6 +17,8 @@ inline const QColor goldLight{0xf3, 0xdb, 0x85};   // highlights on gold
 inline const QColor goldDark{0x7d, 0x5c, 0x16};    // gold in shadow
 inline const QColor ivory{0xf6, 0xef, 0xd9};       // captions
 inline const QColor ivoryDim{0xc9, 0xbf, 0xa3};    // captions at rest on dark
+inline const QColor parchment{0xf7, 0xf0, 0xdc};   // the page texts are read on
+inline const QColor parchmentDeep{0xec, 0xe0, 0xc2};
 
 inline QColor withAlpha(QColor c, int alpha) {
     c.setAlpha(alpha);

@@ -170,16 +170,18 @@ void paintArchButton(QPainter& p, const QRectF& r, const QString& caption, Look 
 // A label that acts as a button: a small arch plaque with its caption, or
 // with the plaque raised and lit when a hover panel shows it.
 void paintPlaque(QPainter& p, const QRectF& r, const QString& caption, Look look) {
-    const bool lit = look == Look::Lit || look == Look::Selected;
+    const bool lit = look == Look::Lit || look == Look::Selected || look == Look::Pressed;
+    const bool pressed = look == Look::Pressed;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF plate = r.adjusted(1.5, 1.5, -1.5, -1.5);
+    // Pressed, the plaque sinks a pixel and its well darkens.
+    const QRectF plate = r.adjusted(1.5, pressed ? 2.5 : 1.5, -1.5, pressed ? -0.5 : -1.5);
     if (lit) ornament::glow(p, plate.center(), std::max(plate.width(), plate.height()) * 0.7,
                             palette::withAlpha(palette::goldLight, 80));
     const QPainterPath shape = ornament::pointedArch(plate, 0.5);
     QLinearGradient g(plate.topLeft(), plate.bottomLeft());
-    g.setColorAt(0.0, lit ? palette::tealLight : palette::withAlpha(palette::teal, 210));
-    g.setColorAt(1.0, lit ? palette::teal : palette::withAlpha(palette::night, 210));
+    g.setColorAt(0.0, pressed ? palette::nightDeep : lit ? palette::tealLight : palette::withAlpha(palette::teal, 210));
+    g.setColorAt(1.0, pressed ? palette::teal : lit ? palette::teal : palette::withAlpha(palette::night, 210));
     p.setBrush(g);
     p.setPen(QPen(lit ? palette::goldLight : palette::gold, lit ? 2.0 : 1.2));
     p.drawPath(shape);
@@ -364,6 +366,43 @@ void paintPictureWindow(QPainter& p, const Element& e) {
     p.restore();
 }
 
+// The page a text is read on. Glyphs are drawn straight onto the background
+// (each line's band is restored from it before the line is drawn), so the
+// page is part of the background: ivory under dark ink, a deep well under
+// light ink, always with room around the text for the gilded edge.
+void paintTextPage(QPainter& p, const Element& e) {
+    const QRectF r = QRectF(e.rect).adjusted(-10, -6, 10, 8);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath page;
+    page.addRoundedRect(r, 9, 9);
+    // A soft shadow lifts the page off the ground.
+    p.fillPath(page.translated(0, 3), palette::withAlpha(palette::nightDeep, 150));
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    if (e.lightInk) {
+        g.setColorAt(0, palette::nightDeep);
+        g.setColorAt(1, palette::night);
+    } else {
+        g.setColorAt(0, palette::parchment);
+        g.setColorAt(1, palette::parchmentDeep);
+    }
+    p.fillPath(page, g);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette::goldDark, 2.6));
+    p.drawPath(page);
+    p.setPen(QPen(palette::gold, 1.1));
+    p.drawPath(page);
+    QPainterPath inner;
+    inner.addRoundedRect(r.adjusted(4, 4, -4, -4), 6, 6);
+    p.setPen(QPen(palette::withAlpha(palette::goldDark, e.lightInk ? 160 : 110), 0.8));
+    p.drawPath(inner);
+    p.setPen(QPen(palette::goldDark, 0.6));
+    p.setBrush(palette::gold);
+    for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        p.drawPath(ornament::khatam(c, 6));
+    p.restore();
+}
+
 void paintElementAtRest(QPainter& p, const Scene& scene, const Element& e, Look look) {
     switch (e.part) {
     case Part::Button:
@@ -385,6 +424,9 @@ void paintElementAtRest(QPainter& p, const Scene& scene, const Element& e, Look 
         break;
     case Part::PictureWindow:
         paintPictureWindow(p, e);
+        break;
+    case Part::TextPage:
+        paintTextPage(p, e);
         break;
     default:
         break;

@@ -36,6 +36,7 @@ enum class Part {
     SideBannerStrip,  // the upright strip of a side banner
     ExitButton,       // the exit button at rest
     PictureWindow,    // a panel that shows pictures
+    TextPage,         // the page under a text window: light for dark ink, dark for light ink
     NarrationBar,     // where the narration bar appears
     NarrationFace,    // the bar's face
     NarrationPressed, // the bar's pressed look
@@ -48,6 +49,7 @@ struct Element {
     QRect rect;  // in screen coordinates
     int tag = 0;
     QString caption;  // UTF-8 Arabic painted with it
+    bool lightInk = false;  // text drawn over it is light (a text page is then dark)
 };
 
 struct Scene {

@@ -65,6 +65,7 @@ Part firstPart(std::span<const ControlSpec> table, const ControlSpec& row) {
     case Role::NarrationFace: return Part::NarrationFace;
     case Role::NarrationPressed: return Part::NarrationPressed;
     case Role::Caption: return Part::Caption;
+    case Role::TextWindow: return Part::TextPage;
     case Role::Item:
         return row.kind == ControlKind::Label ? Part::LabelButton
                : row.kind == ControlKind::Picture ? Part::Button
@@ -153,6 +154,7 @@ Scene sceneOf(const QString& screenClass, std::span<const ControlSpec> table) {
         e.rect = screenRect(table, row);
         e.tag = row.tag;
         e.caption = QString::fromUtf8(row.arabicCaption);
+        if (row.font.color) e.lightInk = QColor(*row.font.color).lightnessF() > 0.5;
         if (e.part == Part::Background && !e.rect.isEmpty()) scene.size = e.rect.size();
         if (e.part != Part::None) scene.elements.push_back(std::move(e));
     }

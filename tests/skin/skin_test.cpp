@@ -233,3 +233,37 @@ TEST_F(SkinTest, PicturesArePaintedOncePerScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts are drawn onto the background, so the page they are read on must be
+// in it: light under dark ink, dark under light ink, wherever the window is.
+TEST_F(SkinTest, ATextWindowIsReadOnAPageThatContrastsWithItsInk) {
+    using platform::ControlKind;
+    using platform::Role;
+    struct Case {
+        const char* screen;
+        std::optional<QRgb> ink;
+        bool pageLight;
+    } cases[] = {
+        {"TskinDark", std::nullopt, true},  // the readers' navy and black
+        {"TskinNavy", platform::titleColor(0x800000), true},
+        {"TskinYellow", platform::titleColor(0x00ffff), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const platform::ControlSpec rows[] = {
+            {.name = "m1", .kind = ControlKind::Picture, .rect = QRect(0, 0, 640, 480), .role = Role::Background},
+            {.name = "lmtn", .kind = ControlKind::Label, .rect = QRect(148, 139, 396, 236),
+             .font = {.color = c.ink}, .transparent = true, .role = Role::TextWindow},
+        };
+        const QImage background = skin::picture(c.screen, rows, "m1");
+        ASSERT_FALSE(background.isNull());
+        for (QPoint at : {QPoint(160, 150), QPoint(346, 257), QPoint(530, 360)}) {
+            const qreal lightness = QColor(background.pixel(at)).lightnessF();
+            EXPECT_EQ(lightness > 0.6, c.pageLight) << at.x() << "," << at.y() << " lightness " << lightness;
+        }
+    }
+}
+
+}  // namespace
