@@ -55,16 +55,4 @@ std::string GeneratedMedia::garbage() const {
     return bytes;
 }
 
-bool waitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!cond()) {
-        if (elapsed.elapsed() > timeoutMs) return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 }  // namespace apptest

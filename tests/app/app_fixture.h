@@ -70,7 +70,5 @@ private:
     std::string error_;
 };
 
-// Runs the event loop until cond holds or timeoutMs of real time passed.
-bool waitFor(const std::function<bool()>& cond, int timeoutMs);
 
 }  // namespace apptest

@@ -188,12 +188,12 @@ protected:
     // The intro's ticks come from the virtual clock, 100 ms at a time, while
     // the player plays in real time in between.
     bool tickUntilHandedOver(int realTimeoutMs, const std::function<void()>& eachTick = {}) {
-        return apptest::waitFor(
+        return ui::waitFor(
             [&] {
                 if (alive.isNull()) return true;
                 advance(app::kIntroTickMs);
                 if (eachTick && !alive.isNull()) eachTick();
-                apptest::waitFor([] { return false; }, 10);
+                ui::waitFor([] { return false; }, 10);
                 return alive.isNull();
             },
             realTimeoutMs);

@@ -73,19 +73,6 @@ bool run(const QString& program, const QStringList& args) {
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Runs the event loop until cond holds or the deadline passes.
-bool waitFor(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!cond()) {
-        if (elapsed.elapsed() > timeoutMs) return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 class SoundMpvTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -128,7 +115,7 @@ TEST_F(SoundMpvTest, SecondSoundReplacesTheFirst) {
     EXPECT_NEAR(double(player_->length()), 500.0, 60.0);
     EXPECT_EQ(player_->mode(), platform::MediaMode::Playing);
     // It plays on by itself and ends at its own length, not the first's.
-    ASSERT_TRUE(waitFor([&] { return player_->position() >= player_->length(); }, 10000));
+    ASSERT_TRUE(ui::waitFor([&] { return player_->position() >= player_->length(); }, 10000));
     EXPECT_EQ(player_->position(), player_->length());
 }
 

@@ -35,23 +35,11 @@ public:
     int activations = 0;
 };
 
-inline void registerTitleFonts() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* binary = std::getenv("TAVENOR_BINARY_DIR");
-    if (!binary) return;
-    for (const char* file : {"dera01.ttf", "dera01b.ttf", "read02.fon", "zere09.fon", "dera01.fon"}) {
-        const auto path = std::filesystem::path(binary) / "fonts" / file;
-        if (std::filesystem::exists(path)) QFontDatabase::addApplicationFont(QString::fromStdString(path.string()));
-    }
-}
-
 class MenuFixture : public ui::ScreenFixture {
 protected:
     void SetUp() override {
         ui::ScreenFixture::SetUp();
-        registerTitleFonts();
+        ui::registerBuiltFonts();
         skin::clearCache();
         service = std::make_unique<effects::ServiceEffects>();
         writeFrames();

@@ -33,16 +33,6 @@ public:
     int activations = 0;
 };
 
-inline void registerTitleFonts() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const char* binary = std::getenv("TAVENOR_BINARY_DIR");
-    if (!binary) return;
-    const auto path = std::filesystem::path(binary) / "fonts" / "dera01.ttf";
-    if (std::filesystem::exists(path)) QFontDatabase::addApplicationFont(QString::fromStdString(path.string()));
-}
-
 // Line i of a text: beh, teh, jeem forms and alefs, a space and a mark,
 // arranged differently for every i.
 inline std::string glyphLine(int i) {
@@ -74,7 +64,7 @@ class ReaderFixture : public ui::ScreenFixture {
 protected:
     void SetUp() override {
         ui::ScreenFixture::SetUp();
-        registerTitleFonts();
+        ui::registerBuiltFonts();
         skin::clearCache();
         service = std::make_unique<effects::ServiceEffects>();
         for (int n = 1; n <= 40; ++n) shared::state.textTitleList.push_back(glyphLine(100 + n));

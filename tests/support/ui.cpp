@@ -8,12 +8,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <typeinfo>
 
@@ -260,6 +266,30 @@ std::filesystem::path ScreenFixture::discFile(std::string_view titleName, std::s
     std::filesystem::create_directories(path->parent_path());
     std::ofstream(*path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     return *path;
+}
+
+bool waitFor(const std::function<bool()>& cond, int timeoutMs) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!cond()) {
+        if (elapsed.elapsed() > timeoutMs) return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+void registerBuiltFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* binary = std::getenv("TAVENOR_BINARY_DIR");
+    if (!binary) return;
+    for (const char* file : {"dera01.ttf", "dera01b.ttf", "read02.fon", "zere09.fon", "dera01.fon"}) {
+        const auto path = std::filesystem::path(binary) / "fonts" / file;
+        if (std::filesystem::exists(path)) QFontDatabase::addApplicationFont(QString::fromStdString(path.string()));
+    }
 }
 
 }  // namespace ui

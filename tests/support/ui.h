@@ -97,6 +97,14 @@ void advance(std::int64_t ms);
 // The pixels of a widget and its children as they are painted now.
 QImage grab(QWidget* widget);
 
+// Runs the real event loop (libmpv reports through it) until cond holds or
+// timeoutMs of real time have passed; returns whether cond came to hold.
+bool waitFor(const std::function<bool()>& cond, int timeoutMs);
+
+// Registers the title's glyph fonts built in this build tree, once per
+// process, so screens draw in their real faces.
+void registerBuiltFonts();
+
 struct RecordingErrorPresenter final : platform::ErrorPresenter {
     struct Shown {
         QString caption;

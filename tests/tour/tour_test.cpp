@@ -34,24 +34,10 @@ namespace {
 
 // Real time the tour may take at most, the event loop's and libmpv's.
 constexpr int kTourBudgetMs = 45000;
-constexpr int kWaitMs = 10000;
 
 std::filesystem::path sampleDisc() {
     const char* binary = std::getenv("TAVENOR_BINARY_DIR");
     return binary ? std::filesystem::path(binary) / "disc" : std::filesystem::path();
-}
-
-// Runs the event loop (libmpv reports through it) until cond holds.
-bool waitFor(const std::function<bool()>& cond, int timeoutMs = kWaitMs) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!cond()) {
-        if (elapsed.elapsed() > timeoutMs) return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 
 // The title lines form60's tiles leave for form28, by record.
@@ -85,7 +71,7 @@ protected:
     bool advanceUntil(const std::function<bool()>& cond, int maxSteps = 200) {
         for (int i = 0; i < maxSteps && !cond(); ++i) {
             advance(100);
-            waitFor(cond, 50);
+            ui::waitFor(cond, 50);
         }
         return cond();
     }
