@@ -3,6 +3,7 @@
 #include "platform/guard.h"
 #include "platform/screen.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -76,6 +77,17 @@ void ScreenStack::settle() {
     settling_ = false;
 }
 
+// A screen shown while a modal dialog (an error, a message) waits, say by a
+// timer ticking inside the dialog's loop, must not bury that dialog: the
+// dialog blocks the screen, so it would leave the user with no way on where
+// no window manager honours the dialog's stay-on-top hint.
+static void keepModalDialogOnTop(const Screen* shown) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == shown || !dialog->isVisible()) return;
+    if (windowsStack()) dialog->raise();
+    dialog->activateWindow();
+}
+
 void ScreenStack::show(Screen* screen) {
     if (!screen || screen->released_) return;
     if (screen->isBackdrop()) {
@@ -87,6 +99,7 @@ void ScreenStack::show(Screen* screen) {
     screen->QWidget::show();  // runs the show handler, which may settle already
     if (windowsStack()) screen->raise();
     screen->activateWindow();
+    keepModalDialogOnTop(screen);
     settle();
 }
 

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QTest>
 #include <QPointer>
 
 #include <string>
@@ -240,6 +243,26 @@ TEST_F(ScreenStackTest, ApplicationActiveFollowsTheOverrideThenTheRealState) {
     platform::setApplicationActiveOverride(std::nullopt);
     EXPECT_EQ(platform::applicationActive(),
               QGuiApplication::applicationState() == Qt::ApplicationActive);
+}
+
+}  // namespace
+
+namespace {
+
+// An error shown from a timer (the intro's, say) waits in its own loop while
+// the timer shows the next screen; the dialog blocks that screen, so it must
+// stay the window the user can reach.
+TEST_F(ScreenStackTest, AScreenShownUnderAWaitingModalDialogLeavesTheDialogActive) {
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* a = make("A");
+    a->showScreen();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    dialog.hide();
 }
 
 }  // namespace
