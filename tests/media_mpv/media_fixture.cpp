@@ -1,12 +1,11 @@
 #include "media_fixture.h"
 
 #include "platform/files.h"
+#include "support/ui.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -75,23 +74,6 @@ bool MediaDisc::write(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
-bool waitUntil(const std::function<bool()>& cond, int timeoutMs) {
-    if (cond()) return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (cond()) loop.quit();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    poll.start();
-    deadline.start(timeoutMs);
-    loop.exec();
-    return cond();
-}
-
-void runEventsFor(int ms) { waitUntil([] { return false; }, ms); }
+void runEventsFor(int ms) { ui::waitFor([] { return false; }, ms); }
 
 }  // namespace mediatest

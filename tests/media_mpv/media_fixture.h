@@ -40,8 +40,6 @@ private:
     std::string error_;
 };
 
-// Runs the event loop until cond holds or timeoutMs passed; the result of cond.
-bool waitUntil(const std::function<bool()>& cond, int timeoutMs);
 // Runs the event loop for ms (real time passes while the player plays).
 void runEventsFor(int ms);
 

@@ -2,6 +2,7 @@
 // lengths, real-time playing, pause, seek, the end and the restart from it,
 // errors naming the file, and surviving abrupt ends.
 #include "media_fixture.h"
+#include "support/ui.h"
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -23,7 +24,6 @@ using mediatest::kToneMs;
 using mediatest::kWav;
 using mediatest::MediaDisc;
 using mediatest::runEventsFor;
-using mediatest::waitUntil;
 using platform::MediaMode;
 using platform::MpvOptions;
 using platform::MpvPlayer;
@@ -53,7 +53,7 @@ protected:
     }
 
     bool reachesEnd(int timeoutMs) {
-        return waitUntil([&] { return player->mode() == MediaMode::Stopped; }, timeoutMs);
+        return ui::waitFor([&] { return player->mode() == MediaMode::Stopped; }, timeoutMs);
     }
 
     std::unique_ptr<MpvPlayer> player;
@@ -79,7 +79,7 @@ TEST_P(MpvAudioTest, PlaysInRealTimeAndPauseHoldsThePosition) {
     openFile(GetParam());
     player->play();
     EXPECT_EQ(player->mode(), MediaMode::Playing);
-    ASSERT_TRUE(waitUntil([&] { return player->position() >= 400; }, 3000));
+    ASSERT_TRUE(ui::waitFor([&] { return player->position() >= 400; }, 3000));
 
     player->pauseToggle();
     EXPECT_EQ(player->mode(), MediaMode::Paused);
@@ -91,14 +91,14 @@ TEST_P(MpvAudioTest, PlaysInRealTimeAndPauseHoldsThePosition) {
     player->pauseToggle();
     EXPECT_EQ(player->mode(), MediaMode::Playing);
     EXPECT_NEAR(player->position(), held, kTimeTolerance);
-    EXPECT_TRUE(waitUntil([&] { return player->position() >= held + 300; }, 3000));
+    EXPECT_TRUE(ui::waitFor([&] { return player->position() >= held + 300; }, 3000));
     EXPECT_LT(player->position(), held + 400 + 3 * kTimeTolerance);
 }
 
 TEST_P(MpvAudioTest, SeekReadsBackAtOnceStopsAndPlaysOnFromThere) {
     openFile(GetParam());
     player->play();
-    ASSERT_TRUE(waitUntil([&] { return player->position() >= 200; }, 3000));
+    ASSERT_TRUE(ui::waitFor([&] { return player->position() >= 200; }, 3000));
 
     player->seek(2000);
     EXPECT_EQ(player->mode(), MediaMode::Stopped);
@@ -109,7 +109,7 @@ TEST_P(MpvAudioTest, SeekReadsBackAtOnceStopsAndPlaysOnFromThere) {
     player->play();
     EXPECT_EQ(player->mode(), MediaMode::Playing);
     EXPECT_NEAR(player->position(), 2000, kTimeTolerance);
-    EXPECT_TRUE(waitUntil([&] { return player->position() >= 2300; }, 3000));
+    EXPECT_TRUE(ui::waitFor([&] { return player->position() >= 2300; }, 3000));
 
     // Back again, while playing.
     player->seek(500);
@@ -133,7 +133,7 @@ TEST_P(MpvAudioTest, EndsAtItsLengthAndPlayStartsAgainFromTheBeginning) {
     player->play();
     EXPECT_EQ(player->mode(), MediaMode::Playing);
     EXPECT_LT(player->position(), kTimeTolerance);
-    EXPECT_TRUE(waitUntil([&] { return player->position() >= 300; }, 3000));
+    EXPECT_TRUE(ui::waitFor([&] { return player->position() >= 300; }, 3000));
 }
 
 TEST_P(MpvAudioTest, PlaysThroughFromTheStartToTheEnd) {
@@ -154,7 +154,7 @@ TEST_F(MpvPlayerTest, PlaysOnTheDefaultAudioOutput) {
     openFile(kMp3);
     player->play();
     EXPECT_EQ(player->mode(), MediaMode::Playing);
-    EXPECT_TRUE(waitUntil([&] { return player->position() >= 500; }, 5000));
+    EXPECT_TRUE(ui::waitFor([&] { return player->position() >= 500; }, 5000));
 }
 
 TEST_F(MpvPlayerTest, SeekIsClampedToTheFile) {
@@ -175,7 +175,7 @@ TEST_F(MpvPlayerTest, StopKeepsThePositionAndPauseToggleLeavesItStopped) {
     player->pauseToggle();  // Stopped: nothing happens
     EXPECT_EQ(player->mode(), MediaMode::Stopped);
     player->play();
-    ASSERT_TRUE(waitUntil([&] { return player->position() >= 300; }, 3000));
+    ASSERT_TRUE(ui::waitFor([&] { return player->position() >= 300; }, 3000));
     player->stop();
     EXPECT_EQ(player->mode(), MediaMode::Stopped);
     const auto at = player->position();
@@ -202,7 +202,7 @@ TEST_F(MpvPlayerTest, NothingOpenIsNotReadyAndIgnoresCommands) {
 TEST_F(MpvPlayerTest, CloseWhilePlayingLeavesNothingOpen) {
     openFile(kMp3);
     player->play();
-    ASSERT_TRUE(waitUntil([&] { return player->position() >= 100; }, 3000));
+    ASSERT_TRUE(ui::waitFor([&] { return player->position() >= 100; }, 3000));
     player->close();
     EXPECT_FALSE(player->isOpen());
     EXPECT_EQ(player->mode(), MediaMode::NotReady);
@@ -216,7 +216,7 @@ TEST_F(MpvPlayerTest, CloseWhilePlayingLeavesNothingOpen) {
 TEST_F(MpvPlayerTest, OpenClosesWhatWasOpen) {
     openFile(kMp3);
     player->play();
-    ASSERT_TRUE(waitUntil([&] { return player->position() >= 300; }, 3000));
+    ASSERT_TRUE(ui::waitFor([&] { return player->position() >= 300; }, 3000));
     openFile(mediatest::kVideo);
     EXPECT_EQ(player->mode(), MediaMode::Stopped);
     EXPECT_EQ(player->position(), 0);
@@ -254,7 +254,7 @@ TEST_P(MpvBadFileTest, RaisesTheMediaErrorNamingTheFile) {
 
     openFile(kWav);
     player->play();
-    EXPECT_TRUE(waitUntil([&] { return player->position() >= 200; }, 3000));
+    EXPECT_TRUE(ui::waitFor([&] { return player->position() >= 200; }, 3000));
 }
 
 // The disc's playlist names a file beside the disc: mpv must not even open it.
@@ -285,7 +285,7 @@ TEST_F(MpvPlayerTest, SurvivesManyCyclesAndAbruptEnds) {
         SCOPED_TRACE(round);
         openFile(round % 2 ? kMp3 : kWav);
         player->play();
-        ASSERT_TRUE(waitUntil([&] { return player->position() > 0; }, 3000));
+        ASSERT_TRUE(ui::waitFor([&] { return player->position() > 0; }, 3000));
         switch (round % 4) {
         case 0:
             player->close();

@@ -2,6 +2,7 @@
 // surface, the surface fills its panel, audio-only files show nothing, and a
 // video without any display still runs to its end.
 #include "media_fixture.h"
+#include "support/ui.h"
 
 #include "platform/mpv_player.h"
 #include "platform/mpv_video.h"
@@ -21,7 +22,6 @@ using mediatest::kMp3;
 using mediatest::kVideo;
 using mediatest::kVideoMs;
 using mediatest::MediaDisc;
-using mediatest::waitUntil;
 using platform::MediaMode;
 using platform::MpvOptions;
 using platform::MpvPlayer;
@@ -61,7 +61,7 @@ protected:
     }
 
     bool playsToItsEnd(MpvPlayer& player) {
-        return waitUntil(
+        return ui::waitFor(
             [&] { return player.mode() == MediaMode::Stopped && player.position() == player.length(); },
             kVideoMs + 4000);
     }
@@ -87,7 +87,7 @@ TEST_F(MpvVideoTest, PlaysIntoThePanelToItsEnd) {
     player->open();
     EXPECT_NEAR(player->length(), kVideoMs, 120);
     // Opened, not yet playing: the first frame already shows.
-    EXPECT_TRUE(waitUntil([&] { return pictures > 0; }, 2000));
+    EXPECT_TRUE(ui::waitFor([&] { return pictures > 0; }, 2000));
     EXPECT_EQ(player->position(), 0);
     player->play();
     ASSERT_TRUE(playsToItsEnd(*player));
@@ -116,7 +116,7 @@ TEST_F(MpvVideoTest, AudioOnlyFilesShowNothing) {
     player->setFileName(kMp3);
     player->open();
     player->play();
-    ASSERT_TRUE(waitUntil([&] { return player->position() >= 500; }, 3000));
+    ASSERT_TRUE(ui::waitFor([&] { return player->position() >= 500; }, 3000));
     ASSERT_NE(player->videoSurface(), nullptr);
     EXPECT_EQ(player->videoSurface()->framesPresented(), 0);
     EXPECT_FALSE(player->videoSurface()->isVisible());
@@ -146,7 +146,7 @@ TEST_F(MpvVideoTest, SurvivesItsPanelBeingDestroyedWhilePlaying) {
     player->setFileName(kVideo);
     player->open();
     player->play();
-    ASSERT_TRUE(waitUntil([&] { return player->videoSurface()->framesPresented() > 0; }, 3000));
+    ASSERT_TRUE(ui::waitFor([&] { return player->videoSurface()->framesPresented() > 0; }, 3000));
     delete panel;
     panel = nullptr;
     EXPECT_EQ(player->videoSurface(), nullptr);
@@ -158,7 +158,7 @@ TEST_F(MpvVideoTest, SurvivesItsPanelBeingDestroyedWhilePlaying) {
     next->show();
     player->setDisplay(next);
     player->play();
-    EXPECT_TRUE(waitUntil([&] { return player->videoSurface()->framesPresented() > 0; }, 3000));
+    EXPECT_TRUE(ui::waitFor([&] { return player->videoSurface()->framesPresented() > 0; }, 3000));
 }
 
 TEST_F(MpvVideoTest, DestroyedWhileAVideoPlays) {
@@ -167,7 +167,7 @@ TEST_F(MpvVideoTest, DestroyedWhileAVideoPlays) {
     player->setFileName(kVideo);
     player->open();
     player->play();
-    ASSERT_TRUE(waitUntil([&] { return player->videoSurface()->framesPresented() > 0; }, 3000));
+    ASSERT_TRUE(ui::waitFor([&] { return player->videoSurface()->framesPresented() > 0; }, 3000));
     player.reset();
     // The surface went with the player; pending frames and events are dropped.
     EXPECT_TRUE(panel->findChildren<MpvVideoSurface*>().isEmpty());
