@@ -5,7 +5,7 @@
 // for 10 s, as process CPU time over wall time.
 #include "ratio.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
 #include "effects/service.h"

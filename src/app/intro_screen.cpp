@@ -1,6 +1,6 @@
 #include "app/intro_screen.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
 #include "platform/error.h"

@@ -1,7 +1,7 @@
 // The program's entry: the run itself is app::programMain; here it is given
 // the screens that exist.
 #include "app/program.h"
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "menus/main_menu.h"
 
 int main(int argc, char** argv) {

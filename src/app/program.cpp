@@ -2,7 +2,7 @@
 
 #include "app/intro_screen.h"
 #include "app/service_screen.h"
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/mpv_player.h"

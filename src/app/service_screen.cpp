@@ -1,6 +1,6 @@
 #include "app/service_screen.h"
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "app/startup.h"
 #include "effects/service.h"
 #include "platform/controls/picture.h"

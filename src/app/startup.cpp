@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/ini_file.h"
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "content/lists.h"
 #include "platform/files.h"
 

@@ -5,7 +5,7 @@
 // once). The channel's data (target, strip, phase) is the shared state's, so
 // whoever holds the shared channel sees where it stands.
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "effects/banner.h"
 #include "platform/timer.h"
 

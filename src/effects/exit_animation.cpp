@@ -1,6 +1,6 @@
 #include "effects/exit_animation.h"
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "platform/controls/picture.h"
 
 namespace effects {

@@ -1,6 +1,6 @@
 #include "effects/service.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "platform/clock.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "media/sound.h"
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "platform/media_player.h"
 
 namespace media {

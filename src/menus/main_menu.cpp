@@ -1,6 +1,6 @@
 #include "menus/main_menu.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "effects/service.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"

@@ -1,6 +1,6 @@
 #include "readers/readers.h"
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "content/lists.h"
 #include "content/text.h"
 #include "readers/layouts.h"

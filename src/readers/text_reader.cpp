@@ -1,7 +1,7 @@
 #include "readers/text_reader.h"
 
-#include "app/shared/screens.h"
-#include "app/shared/state.h"
+#include "shared/screens.h"
+#include "shared/state.h"
 #include "effects/service.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"

@@ -3,7 +3,7 @@
 #include "textview/line_store.h"
 #include "textview/render.h"
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/picture.h"

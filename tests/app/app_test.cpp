@@ -5,7 +5,7 @@
 #include "app/options.h"
 #include "app/program.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "app_fixture.h"
 #include "platform/fonts.h"
 #include "platform/simulated_player.h"

@@ -3,7 +3,7 @@
 
 #include "app/intro_screen.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "app_fixture.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"

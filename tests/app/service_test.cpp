@@ -3,7 +3,7 @@
 
 #include "app/service_screen.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "app_fixture.h"
 #include "effects/service.h"
 #include "platform/controls/picture.h"

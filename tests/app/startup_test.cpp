@@ -6,7 +6,7 @@
 #include "app/service_screen.h"
 #include "app/startup.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "app_fixture.h"
 #include "discmaker/cursor_file.h"
 #include "platform/cursor.h"

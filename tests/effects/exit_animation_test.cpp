@@ -2,7 +2,7 @@
 // 250 ms, never reset, the resting look when the mouse reaches the background.
 #include "effects/exit_animation.h"
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 
 #include "effects_fixture.h"
 

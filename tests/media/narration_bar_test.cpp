@@ -4,7 +4,7 @@
 
 #include "media/narration_bar.h"
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"

@@ -3,7 +3,7 @@
 
 #include "media/sound.h"
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "platform/mpv_player.h"

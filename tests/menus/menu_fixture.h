@@ -3,7 +3,7 @@
 // otherwise, its narration; the service effects of the program; the title's
 // fonts when they have been built.
 
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
 #include "effects/service.h"

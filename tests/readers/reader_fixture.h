@@ -3,8 +3,8 @@
 // service's banner channels and the title's fonts when they have been built.
 // The disc's texts are glyph lines that differ from line to line.
 
-#include "app/shared/screens.h"
-#include "app/shared/state.h"
+#include "shared/screens.h"
+#include "shared/state.h"
 #include "discwrite/text_writer.h"
 #include "effects/service.h"
 #include "platform/screen_stack.h"

@@ -1,7 +1,7 @@
 #include "support/ui.h"
 
-#include "app/shared/screens.h"
-#include "app/shared/state.h"
+#include "shared/screens.h"
+#include "shared/state.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/screen_stack.h"

@@ -10,7 +10,7 @@
 #include "textview/scroll_controller.h"
 #include "textview/text_view.h"
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"

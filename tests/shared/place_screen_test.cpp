@@ -1,6 +1,6 @@
 // Every screen is a 640 by 480 client area centred on the desktop, whatever
 // size it was built with, with the edges kept even when they fall off it.
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 #include "platform/desktop.h"
 #include "support/ui.h"
 

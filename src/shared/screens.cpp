@@ -1,4 +1,4 @@
-#include "app/shared/screens.h"
+#include "shared/screens.h"
 
 #include "platform/desktop.h"
 #include "platform/guard.h"

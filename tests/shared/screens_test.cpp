@@ -1,8 +1,8 @@
 // Opening and leaving screens the way every menu and reader does: what the
 // caller stops, what the slots hold, what happens to the shared player, and
 // the modal dialogs.
-#include "app/shared/screens.h"
-#include "app/shared/state.h"
+#include "shared/screens.h"
+#include "shared/state.h"
 #include "platform/files.h"
 #include "platform/screen_stack.h"
 #include "platform/timer.h"

@@ -3,7 +3,7 @@
 // piece of code behind each menu item, each reader's exit button and each
 // modal dialog.
 
-#include "app/shared/state.h"
+#include "shared/state.h"
 #include "platform/screen.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 // The shared variables start as the program expects them and go back there
 // at once, so no screen test sees what another left behind.
-#include "app/shared/state.h"
+#include "shared/state.h"
 
 #include <gtest/gtest.h>
 

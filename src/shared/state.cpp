@@ -1,4 +1,4 @@
-#include "app/shared/state.h"
+#include "shared/state.h"
 
 #include "platform/timer.h"
 

@@ -1,0 +1,165 @@
+#include "tour_fixture.h"
+
+#include "app/program.h"
+#include "media/narration_bar.h"
+#include "platform/files.h"
+#include "platform/media_player.h"
+#include "platform/mpv_player.h"
+#include "readers/text_reader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tour {
+
+std::filesystem::path sampleDisc() {
+    const char* binary = std::getenv("TAVENOR_BINARY_DIR");
+    return binary ? std::filesystem::path(binary) / "disc" : std::filesystem::path();
+}
+
+void TourTest::SetUp() {
+    ui::ScreenFixture::SetUp();
+    ASSERT_TRUE(std::filesystem::exists(sampleDisc() / "data2")) << "no sample disc at " << sampleDisc();
+    ASSERT_TRUE(stateDir_.isValid());
+    // The service screen writes its one setting in the state directory.
+    platform::setStateDir(stateDir_.path().toStdString());
+    // The program's own end: the main menu's exit leaves the event loop.
+    shared::screenHooks().endProgram = {};
+}
+
+void TourTest::TearDown() {
+    platform::setStateDir({});
+    ui::ScreenFixture::TearDown();
+}
+
+bool TourTest::advanceUntil(const std::function<bool()>& cond, int maxSteps) {
+    for (int i = 0; i < maxSteps && !cond(); ++i) {
+        advance(100);
+        ui::waitFor(cond, 50);
+    }
+    return cond();
+}
+
+void TourTest::skipTheIntro() {
+    auto* intro = shared::screenSlot(QStringLiteral("TFFLIC")).data();
+    ASSERT_TRUE(intro);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(intro));
+    advance(100);  // the first tick starts the video
+    ui::click(intro);
+    ASSERT_TRUE(advanceUntil([this] { return menu() && active() == menu(); })) << "the main menu never came";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu()));
+    advance(1000);  // its narration opens
+    EXPECT_EQ(shared::state.sharedPlayer->fileName(), menus::kMainMenuNarration);
+    EXPECT_TRUE(errors.shown.empty()) << lastError();
+}
+
+std::function<void()> TourTest::menuItem(int item) {
+    return [this, item] { ui::click(menu(), QStringLiteral("Img%1").arg(item)); };
+}
+
+void TourTest::tourReader(const QString& className, const std::function<void()>& open, const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::size_t errorsBefore = errors.shown.size();
+    platform::Screen* opener = active();
+    open();
+    auto* reader = dynamic_cast<readers::TextReader*>(active());
+    ASSERT_TRUE(reader) << "no reader in front";
+    ASSERT_EQ(reader->className(), className);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+    EXPECT_GT(reader->lineCount(), 0);
+    advance(1000);  // the narration's first tick
+    if (media::NarrationBar* bar = reader->narration()) {
+        const std::string& file = bar->narrationFile();
+        if (platform::discFileExists(file)) {
+            EXPECT_EQ(shared::state.sharedPlayer->fileName(), file);
+            EXPECT_TRUE(shared::state.sharedPlayer->isOpen()) << file;
+        }
+    }
+
+    const int expectedTop = std::min(1, reader->maxTopLine());
+    ui::click(ui::findControl(reader, QStringLiteral("ldnmts")));
+    EXPECT_EQ(reader->topLine(), expectedTop);
+    if (reader->findChild<QWidget*>(QStringLiteral("Label4"))) {
+        const int before = reader->topLine();
+        ui::click(ui::findControl(reader, QStringLiteral("Label4")));
+        EXPECT_EQ(reader->topLine() > before, reader->maxTopLine() > before);
+    }
+    if (!reader->scroll().params().keyWalk.empty()) {
+        // The walk's line-down stop, then Enter.
+        ui::moveOver(ui::findControl(reader, QStringLiteral("m1")), QPoint(3, 3));
+        const int before = reader->topLine();
+        for (int i = 0; i < 17; ++i) ui::pressKey(reader, Qt::Key_Down);
+        ui::pressKey(reader, Qt::Key_Return);
+        EXPECT_EQ(reader->topLine(), std::min(before + 1, reader->maxTopLine()));
+    }
+    QPointer<readers::TextReader> alive(reader);
+    ui::click(ui::findControl(reader, QStringLiteral("m6")));
+    EXPECT_TRUE(!alive || alive->isReleased());
+    EXPECT_EQ(active(), opener);
+    EXPECT_EQ(errors.shown.size(), errorsBefore) << lastError();
+}
+
+std::string TourTest::lastError() const {
+    return errors.shown.empty() ? std::string() : errors.shown.back().message.toStdString();
+}
+
+void TourTest::runTour(const std::function<void()>& walk, int budgetMs) {
+    app::Options options;
+    options.disc = sampleDisc();
+    app::ProgramParts parts;
+    parts.createMainMenu = [] { return shared::createScreen<menus::TForm1>(); };
+    parts.makePlayer = [] {
+        return std::make_unique<platform::MpvPlayer>(platform::MpvOptions{.nullAudio = true, .nullVideo = true});
+    };
+
+    bool walked = false;
+    QTimer::singleShot(0, [&] {
+        skipTheIntro();
+        if (!HasFatalFailure()) {
+            walk();
+            walked = !HasFatalFailure();
+        }
+        // The main menu's exit ends the run; should the tour have stopped
+        // elsewhere, the loop ends all the same, with a failing status.
+        if (menu() && active() == menu())
+            ui::click(menu(), QStringLiteral("mout"));
+        else
+            QCoreApplication::exit(1);
+    });
+    QTimer budget;
+    budget.setSingleShot(true);
+    QObject::connect(&budget, &QTimer::timeout, [budgetMs] {
+        ADD_FAILURE() << "the tour took longer than " << budgetMs << " ms";
+        QCoreApplication::exit(1);
+    });
+    budget.start(budgetMs);
+
+    const int status = app::runProgram(*qApp, options, parts);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(walked);
+    for (const auto& e : errors.shown) ADD_FAILURE() << "error dialog: " << e.message.toStdString();
+}
+
+void saveShot(QWidget* screen, const QString& name) {
+    ASSERT_TRUE(screen);
+    const QImage image = ui::grab(screen).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.size(), screen->size()) << name.toStdString();
+    // A screen that drew nothing is one colour from corner to corner.
+    bool varied = false;
+    for (int y = 0; y < image.height() && !varied; y += 7)
+        for (int x = 0; x < image.width() && !varied; x += 7) varied = image.pixel(x, y) != image.pixel(0, 0);
+    EXPECT_TRUE(varied) << name.toStdString() << " is blank";
+    const char* dir = std::getenv("TAVENOR_SCREENSHOTS");
+    if (!dir || !*dir) return;
+    QDir().mkpath(QString::fromUtf8(dir));
+    const QString path = QString::fromUtf8(dir) + '/' + name + ".png";
+    EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();
+}
+
+}  // namespace tour

@@ -1,0 +1,77 @@
+#pragma once
+// The tour: the program's own run (fonts, intro, main menu, service screen,
+// event loop, shutdown) on the full sample disc, with libmpv playing the
+// disc's media on null outputs and the virtual clock driving every timer.
+// Each tour test hands runTour a walk; the walk runs inside the event loop
+// once the program is up, and any error dialog on the way fails the test.
+// Every subsystem adds its own <subsystem>_tour_test.cpp beside this file,
+// and its screenshots as tests/tour/shots/<subsystem>_shots.cpp.
+#include "shared/screens.h"
+#include "shared/state.h"
+#include "menus/main_menu.h"
+#include "platform/screen.h"
+#include "platform/screen_stack.h"
+#include "support/ui.h"
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace tour {
+
+// The sample disc built in this build tree.
+std::filesystem::path sampleDisc();
+
+class TourTest : public ui::ScreenFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the program on the sample disc; walk runs inside its event loop
+    // after the intro has been skipped and the main menu is in front. The
+    // walk should end with the main menu in front (the tour then leaves by
+    // its exit); the run fails on any error dialog and on the time budget.
+    void runTour(const std::function<void()>& walk, int budgetMs = 45000);
+
+    platform::Screen* active() const { return platform::screenStack().activeScreen(); }
+    menus::TForm1* menu() const { return shared::slotScreen<menus::TForm1>(QStringLiteral("TForm1")); }
+
+    // Advances the clock 100 ms at a time until cond holds, letting libmpv
+    // report between the steps.
+    bool advanceUntil(const std::function<bool()>& cond, int maxSteps = 200);
+
+    // Opens what a main menu item opens, by a real click on its button.
+    std::function<void()> menuItem(int item);
+    // Opens T from code after select has written its selectors, as its
+    // menu will once that menu exists.
+    template <class T>
+    std::function<void()> openedFromCode(std::function<void()> select) {
+        return [this, select] {
+            select();
+            shared::openScreen<T>(menu());
+        };
+    }
+
+    // A reader in front: its text shows, it moves a line down by the mouse
+    // and, where it has them, a page down, then it leaves by m6 to the
+    // screen it was opened from.
+    void tourReader(const QString& className, const std::function<void()>& open, const std::string& what);
+
+    std::string lastError() const;
+
+private:
+    void skipTheIntro();
+    QTemporaryDir stateDir_;
+};
+
+// Writes a screenshot as <dir>/<name>.png when TAVENOR_SCREENSHOTS names a
+// folder (scripts/screenshots sets it); name is the screen's class, or
+// <Class>-<state> for a further look of the same screen. Without the
+// variable it only checks that the picture is a whole, non-blank screen.
+void saveShot(QWidget* screen, const QString& name);
+
+}  // namespace tour
