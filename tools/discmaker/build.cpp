@@ -7,6 +7,8 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/puzzle_pictures.h"
+#include "discmaker/quiz_sets.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
 
@@ -111,6 +113,7 @@ public:
         addFrameLibrary();
         addCursor();
         addSounds();
+        addGames();
         addHelp();
         addFonts();
         addNarrations();
@@ -241,6 +244,18 @@ private:
                                  wavFile(synthesize(soundEffectRecipe(n), kEffectSampleRate),
                                          kEffectSampleRate));
              }});
+    }
+
+    void addGames() {
+        const fs::path games = options_.source / "games";
+        std::vector<std::string> quizFiles;
+        for (const QuizSetSource& set : quizSetSources()) quizFiles.insert(quizFiles.end(), {set.index, set.texts});
+        add({"quiz sets", quizFiles,
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
+                 .add(sourceKey(games)).hex(),
+             false, [this, games] { writeQuizSets(games, shape_, metrics_, disc_); }});
+        add({"puzzle pictures", {"data1\\data004.dat", "data2\\ram0090"},
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).hex(), true, [this] { writePuzzle(disc_); }});
     }
 
     void addHelp() {
