@@ -185,8 +185,11 @@ void mosqueAtDusk(QPainter& p, int variant, Scatter& s) {
     QRadialGradient pool(QPointF(cx, horizon), 150);
     pool.setColorAt(0, QColor(255, 200, 110, 110));
     pool.setColorAt(1, QColor(255, 200, 110, 0));
+    p.save();
+    p.setClipRect(QRectF(0, horizon, kSize, kSize - horizon));
     p.setBrush(pool);
-    p.drawEllipse(QPointF(cx, horizon + 2), 150, 60);
+    p.drawEllipse(QPointF(cx, horizon), 150, 60);
+    p.restore();
 }
 
 void paintLantern(QPainter& p, QPointF top, double scale, const QColor& glass, const QColor& metal) {
