@@ -61,9 +61,17 @@ std::array<QPoint, kPuzzleCells> loadCellPositions() {
 }
 
 QImage loadPuzzlePicture(int n) {
-    QImage image = content::resourcePicture(kPuzzleLibrary, "l", n, content::DecodeMode::ByFileType);
+    const std::string which = "Picture " + content::resourceName("l", n) + " of " + kPuzzleLibrary;
+    QImage image;
+    try {
+        image = content::resourcePicture(kPuzzleLibrary, "l", n, content::DecodeMode::ByFileType);
+    } catch (const platform::Error& e) {
+        // The library's own words name neither the picture nor the file.
+        throw platform::Error(e.kind(), which + " cannot be read: " + e.what());
+    }
+    if (image.isNull()) throw puzzleError(which + " cannot be decoded.");
     if (image.width() < kBoardSize || image.height() < kBoardSize)
-        throw puzzleError("Picture " + content::resourceName("l", n) + " of " + kPuzzleLibrary + " is " +
+        throw puzzleError(which + " is " +
                           std::to_string(image.width()) + " by " + std::to_string(image.height()) +
                           " pixels; a puzzle picture is at least 400 by 400.");
     return image;
