@@ -330,6 +330,25 @@ void datesBowl(QPainter& p, int variant, Scatter& s) {
     wall.setColorAt(0, walls[variant % 4].lighter(110));
     wall.setColorAt(1, walls[variant % 4].darker(115));
     p.fillRect(QRectF(0, 0, kSize, 240), wall);
+    // The evening light through a window at the left falls across the wall.
+    QRadialGradient window(QPointF(70, 40), 300);
+    window.setColorAt(0, QColor(255, 230, 170, 120));
+    window.setColorAt(1, QColor(255, 230, 170, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(window);
+    p.drawRect(QRectF(0, 0, kSize, 240));
+    // An arched niche with a lantern on the wall.
+    const double nx = 300 - (variant % 3) * 110;
+    QPainterPath niche;
+    niche.moveTo(nx - 34, 230);
+    niche.lineTo(nx - 34, 140);
+    niche.quadTo(nx - 34, 96, nx, 84);
+    niche.quadTo(nx + 34, 96, nx + 34, 140);
+    niche.lineTo(nx + 34, 230);
+    niche.closeSubpath();
+    p.setBrush(walls[variant % 4].darker(150));
+    p.drawPath(niche);
+    paintLantern(p, QPointF(nx, 120), 0.6, QColor(250, 190, 80), QColor(200, 160, 70));
     // A patterned band on the wall.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 10; ++i) {
@@ -341,8 +360,22 @@ void datesBowl(QPainter& p, int variant, Scatter& s) {
     wood.setColorAt(0, QColor(140, 86, 44));
     wood.setColorAt(1, QColor(70, 40, 20));
     p.fillRect(QRectF(0, 240, kSize, 160), wood);
+    // The grain of the wood, wavering, with a knot here and there.
     p.setPen(QPen(QColor(60, 32, 14, 90), 1));
-    for (int y = 250; y < 400; y += 14) p.drawLine(QPointF(0, y + s.between(-2, 2)), QPointF(400, y + s.between(-2, 2)));
+    p.setBrush(Qt::NoBrush);
+    for (int y = 250; y < 400; y += 12) {
+        QPainterPath grain;
+        grain.moveTo(0, y);
+        for (int x = 0; x < 400; x += 50) grain.quadTo(x + 25, y + s.between(-5, 5), x + 50, y + s.between(-2, 2));
+        p.drawPath(grain);
+    }
+    for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(s.between(0, 400), s.between(250, 400)), s.between(5, 11), 3);
+    QRadialGradient lamp(QPointF(120, 250), 320);
+    lamp.setColorAt(0, QColor(255, 220, 160, 70));
+    lamp.setColorAt(1, QColor(0, 0, 0, 90));
+    p.setPen(Qt::NoPen);
+    p.setBrush(lamp);
+    p.drawRect(QRectF(0, 240, kSize, 160));
     // A palm frond behind the bowl.
     p.setPen(QPen(QColor(60, 130, 60), 3));
     const double fx = 60 + variant * 30 % 280;
