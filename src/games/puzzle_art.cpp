@@ -59,7 +59,7 @@ QImage puzzleBackground(const QImage& ground) {
     p.setRenderHint(QPainter::Antialiasing);
     skin::CaptionStyle title;
     title.face = skin::kTitleFace;
-    title.pixelSize = 24;
+    title.pixelSize = 20;
     title.align = Qt::AlignCenter;
     title.gilded = true;
     skin::drawCaption(p, QRectF(8, 12, 100, 34), QStringLiteral("لعبة الصورة"), title);

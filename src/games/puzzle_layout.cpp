@@ -30,9 +30,11 @@ constexpr ControlSpec inBoard(ControlSpec row) {
     return row;
 }
 
+// The background fills the placed screen (640 by 480), not only the 456 rows
+// the screen was laid out in, so no band below it is left bare.
 const ControlSpec kPuzzle[] = {
     {.name = "Image6", .kind = ControlKind::Picture, .rect = {10, 157, 95, 95}, .role = Role::HighlightPicture},
-    {.name = "Image3", .kind = ControlKind::Picture, .rect = {0, 0, 640, 456}, .role = Role::Background},
+    {.name = "Image3", .kind = ControlKind::Picture, .rect = {0, 0, 640, 480}, .role = Role::Background},
     {.name = "m2", .kind = ControlKind::Picture, .rect = {23, 54, 70, 70}, .stretch = true},
     {.name = "Label6", .kind = ControlKind::Label, .rect = {37, 176, 41, 57}, .transparent = true,
      .cursor = platform::kHandCursor, .hint = "new game", .role = Role::Button, .arabicCaption = "صورة جديدة"},

@@ -24,6 +24,9 @@ constexpr QPoint kStripCorner{564, 116};
 constexpr std::array<QRect, 3> kRings = {QRect(566, 135, 60, 45), QRect(566, 194, 59, 45),
                                          QRect(566, 258, 60, 45)};
 
+constexpr QRect kNextButton{256, 416, 129, 42};
+constexpr QRect kNextLook{254, 419, 138, 47};
+
 const QColor kRightGreen(0x2f, 0xa8, 0x5a);
 const QColor kWrongRed(0xc0, 0x39, 0x2b);
 
@@ -103,6 +106,37 @@ void paintRing(QPainter& p, const QRectF& r, int answer, std::optional<RingLook>
     p.restore();
 }
 
+// The next-question button: a teal plaque with pointed ends and its
+// caption on one line.
+void paintNextButton(QPainter& p, const QRectF& r, bool lit) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (lit) orn::glow(p, r.center(), r.width() * 0.6, pal::withAlpha(pal::goldLight, 110));
+    const QRectF plate = r.adjusted(2, 4, -2, -4);
+    QPainterPath shape;
+    const qreal tip = plate.height() / 2;
+    shape.moveTo(plate.left(), plate.center().y());
+    shape.lineTo(plate.left() + tip, plate.top());
+    shape.lineTo(plate.right() - tip, plate.top());
+    shape.lineTo(plate.right(), plate.center().y());
+    shape.lineTo(plate.right() - tip, plate.bottom());
+    shape.lineTo(plate.left() + tip, plate.bottom());
+    shape.closeSubpath();
+    QLinearGradient g(plate.topLeft(), plate.bottomLeft());
+    g.setColorAt(0, lit ? pal::tealLight : pal::teal);
+    g.setColorAt(1, lit ? pal::teal : pal::nightDeep);
+    p.setBrush(g);
+    p.setPen(QPen(lit ? pal::goldLight : pal::gold, lit ? 2.0 : 1.4));
+    p.drawPath(shape);
+    skin::CaptionStyle style;
+    style.pixelSize = 18;
+    style.align = Qt::AlignCenter;
+    style.colour = pal::ivory;
+    style.gilded = lit;
+    skin::drawCaption(p, plate.adjusted(tip, 0, -tip, 0), QStringLiteral("السؤال التالي"), style);
+    p.restore();
+}
+
 void paintScoreCaption(QPainter& p, int top, const QString& text) {
     skin::CaptionStyle style;
     style.pixelSize = 17;
@@ -125,8 +159,8 @@ QImage quizBackground(const QImage& ground) {
         p.drawPath(orn::khatam(QPointF(x, 62), 7));
     }
     // The answers, each in its own well beside its ring.
-    const std::array<QRectF, 3> answers = {QRectF(8, 131, 554, 58), QRectF(13, 190, 551, 58),
-                                           QRectF(13, 254, 551, 58)};
+    const std::array<QRectF, 3> answers = {QRectF(8, 131, 562, 58), QRectF(13, 190, 557, 58),
+                                           QRectF(13, 254, 557, 58)};
     for (const QRectF& r : answers) paintWell(p, r, 8);
     for (int i = 0; i < 3; ++i) paintRing(p, kRings[size_t(i)], i + 1, std::nullopt);
 
@@ -161,6 +195,8 @@ QImage quizBackground(const QImage& ground) {
     small.colour = pal::ivoryDim;
     skin::drawCaption(p, QRectF(270, 398, 92, 18), QStringLiteral("الوقت المتبقي"), small);
 
+    paintNextButton(p, QRectF(kNextButton), false);
+
     // Where the title of the set stands.
     p.setPen(QPen(pal::withAlpha(pal::gold, 90), 1));
     p.setBrush(Qt::NoBrush);
@@ -169,18 +205,23 @@ QImage quizBackground(const QImage& ground) {
     return image;
 }
 
-QImage quizLookStrip(RingLook look) {
-    QImage strip(64, 217, QImage::Format_ARGB32_Premultiplied);
-    strip.fill(Qt::transparent);
+QImage quizLookStrip(RingLook look, const QImage& background) {
+    QImage strip = background.copy(QRect(kStripCorner, QSize(64, 217))).convertToFormat(QImage::Format_RGB32);
     QPainter p(&strip);
     for (int i = 0; i < 3; ++i) {
         const QRectF r = QRectF(kRings[size_t(i)]).translated(-kStripCorner);
-        // The ring's own ground, so a copied look is whole and opaque.
-        p.fillRect(r, pal::night.darker(130));
         paintRing(p, r, i + 1, look);
     }
     p.end();
-    return strip.convertToFormat(QImage::Format_RGB32);
+    return strip;
+}
+
+QImage quizNextButtonLook(const QImage& background) {
+    QImage look = background.copy(kNextLook).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&look);
+    paintNextButton(p, QRectF(kNextButton.translated(-kNextLook.topLeft())), true);
+    p.end();
+    return look;
 }
 
 QImage quizTitlePicture(int set) {

@@ -15,9 +15,11 @@ enum class RingLook { Hover, Right, Wrong, Revealed };
 // The skin's background (the ground and the buttons) with the quiz's own
 // parts painted over it.
 QImage quizBackground(const QImage& ground);
-// A 64 by 217 strip of the three rings in one look, at their places
-// relative to the strip's corner (564, 116).
-QImage quizLookStrip(RingLook look);
+// A 64 by 217 strip of the three rings in one look over the background, at
+// their places relative to the strip's corner (564, 116).
+QImage quizLookStrip(RingLook look, const QImage& background);
+// The next-question button lit, over the background under Image1.
+QImage quizNextButtonLook(const QImage& background);
 // The 214 by 64 title picture of a set: 1 jurisprudence, 2 Quran.
 QImage quizTitlePicture(int set);
 

@@ -51,8 +51,7 @@ constexpr ControlSpec titlePicture(const char* name) {
 
 const ControlSpec kQuiz[] = {
     {.name = "m1", .kind = ControlKind::Picture, .rect = {0, 0, 640, 496}, .role = Role::Background},
-    {.name = "Image1", .kind = ControlKind::Picture, .rect = {254, 419, 138, 47}, .visible = false,
-     .role = Role::HighlightPicture},
+    {.name = "Image1", .kind = ControlKind::Picture, .rect = {254, 419, 138, 47}, .visible = false},
     lookStrip("mm1"),
     lookStrip("mm2"),
     lookStrip("mm3"),
@@ -72,8 +71,7 @@ const ControlSpec kQuiz[] = {
     score("l16", 408),
     score("l14", 429),
     {.name = "Label1", .kind = ControlKind::Label, .rect = {256, 416, 129, 42}, .transparent = true,
-     .cursor = platform::kHandCursor, .hint = "next question", .role = Role::Button,
-     .arabicCaption = "السؤال التالي"},
+     .cursor = platform::kHandCursor, .hint = "next question"},
     {.name = "out1", .kind = ControlKind::Picture, .rect = {583, 424, 50, 50}, .cursor = platform::kHandCursor,
      .role = Role::ExitButton},
     titlePicture("Image3"),

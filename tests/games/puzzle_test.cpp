@@ -9,6 +9,7 @@
 #include "games/puzzle.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
+#include "platform/cursor.h"
 
 #include <QPainter>
 
@@ -330,6 +331,30 @@ TEST_F(PuzzleTest, ABoardOrPictureThatCannotBeReadIsReported) {
     discFile(games::kPuzzleLibrary, fullLibrary());
     ASSERT_TRUE(openPuzzle());
     EXPECT_TRUE(errors.shown.empty()) << lastError();
+}
+
+// Whether a look lies above the board's background in the stacking order.
+bool raised(QWidget* look, QWidget* ground) {
+    const auto order = look->parentWidget()->children();
+    return order.indexOf(look) > order.indexOf(ground);
+}
+
+TEST_F(PuzzleTest, HoverLooksRiseOverTheirButtonsAndSinkAgain) {
+    writeDisc();
+    ASSERT_TRUE(openPuzzle());
+    QWidget* ground = control("Image1");
+    EXPECT_FALSE(raised(control("Image4"), ground));
+    ui::moveOver(control("Label5"));
+    EXPECT_TRUE(raised(control("Image4"), ground));
+    EXPECT_TRUE(raised(control("Label5"), control("Image4")));
+    EXPECT_EQ(platform::controlOf(control("Label5"))->cursorNumber(), platform::kHandCursor);
+    ui::moveOver(ground, QPoint(460, 380));
+    EXPECT_FALSE(raised(control("Image4"), ground));
+    EXPECT_EQ(platform::controlOf(control("Label5"))->cursorNumber(), 1);
+    ui::moveOver(control("Label6"));
+    EXPECT_TRUE(raised(control("Image6"), control("Image3")));
+    ui::moveOver(control("Image3"), QPoint(60, 280));
+    EXPECT_FALSE(raised(control("Image6"), control("Image3")));
 }
 
 TEST_F(PuzzleTest, HelpOpensTopicCs06) {

@@ -1,0 +1,91 @@
+// The quiz and the picture puzzle on the sample disc: a round of the quiz
+// played with the mouse, in both sets, and one whole puzzle placed piece by
+// piece by drag and drop.
+#include "tour_fixture.h"
+
+#include "games/puzzle.h"
+#include "games/quiz.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using tour::TourTest;
+
+class GamesTour : public TourTest {
+protected:
+    // The games menu is not part of the program yet: the games are opened as
+    // its items open them.
+    template <class T>
+    T* openGame(int itemSelector) {
+        openedFromCode<T>([itemSelector] { shared::state.itemSelector = itemSelector; })();
+        return dynamic_cast<T*>(active());
+    }
+
+    void quizRound(int selector) {
+        SCOPED_TRACE("quiz set " + std::to_string(selector));
+        auto* quiz = openGame<games::Tform37>(selector);
+        ASSERT_TRUE(quiz) << "no quiz in front: " << lastError();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(quiz));
+        advance(100);  // the first question shows
+        EXPECT_GE(quiz->questionCount(), 30);
+        EXPECT_FALSE(ui::findControl<platform::Label>(quiz, QStringLiteral("l9"))->glyphCaption().empty());
+        // The right answer by its ring, then a wrong one by its label, then a
+        // skip: three questions, one right.
+        const int right = quiz->rightAnswer();
+        ui::moveOver(ui::findControl(quiz, QString("l%1").arg(4 + right)));
+        ui::click(ui::findControl(quiz, QString("l%1").arg(4 + right)));
+        EXPECT_EQ(quiz->correctCount(), 1);
+        advance(4000);
+        const int wrong = quiz->rightAnswer() % 3 + 1;
+        ui::click(ui::findControl(quiz, QString("l%1").arg(9 + wrong)));
+        EXPECT_EQ(quiz->wrongCount(), 1);
+        advance(4000);
+        ui::moveOver(ui::findControl(quiz, QStringLiteral("Label1")));
+        ui::click(ui::findControl(quiz, QStringLiteral("Label1")));
+        EXPECT_EQ(quiz->wrongCount(), 2);
+        EXPECT_EQ(ui::findControl<platform::Label>(quiz, QStringLiteral("l14"))->caption(), "3");
+        QPointer<games::Tform37> alive(quiz);
+        ui::click(ui::findControl(quiz, QStringLiteral("out1")));
+        EXPECT_TRUE(!alive || alive->isReleased());
+        EXPECT_EQ(active(), menu());
+    }
+};
+
+TEST_F(GamesTour, TheQuizAndThePuzzleOnTheSampleDisc) {
+    runTour([this] {
+        quizRound(2);
+        quizRound(1);
+
+        auto* puzzle = openGame<games::Tform49>(0);
+        ASSERT_TRUE(puzzle) << "no puzzle in front: " << lastError();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzle));
+        auto* tray = ui::findControl<platform::Picture>(puzzle, QStringLiteral("m22"));
+        onModal([this](platform::Screen* dialog) {
+            EXPECT_EQ(dialog->className(), QStringLiteral("Tform57"));
+            EXPECT_EQ(ui::findControl<platform::Label>(dialog, QStringLiteral("Label1"))->glyphCaption(),
+                      shared::state.phraseTable.at(games::kSolvedPhrase - 1));
+            ui::click(dialog, QStringLiteral("Label2"));
+        });
+        for (int i = 0; i < 25 && puzzle->running(); ++i) {
+            QWidget* cell = puzzle->cell(puzzle->trayPiece());
+            ui::press(tray);
+            ui::moveOver(cell);
+            ui::release(cell);
+            advance(100);
+        }
+        EXPECT_FALSE(puzzle->running());
+        EXPECT_TRUE(ui::findControl(puzzle, QStringLiteral("m1"))->isVisible()) << "the whole picture shows";
+        ui::click(ui::findControl(puzzle, QStringLiteral("Label6")));  // a new game
+        EXPECT_TRUE(puzzle->running());
+        QPointer<games::Tform49> alive(puzzle);
+        ui::click(ui::findControl(puzzle, QStringLiteral("m6")));
+        EXPECT_TRUE(!alive || alive->isReleased());
+        EXPECT_EQ(active(), menu());
+    });
+}
+
+}  // namespace
