@@ -6,6 +6,7 @@
 #include "discmaker/puzzle_pictures.h"
 #include "discmaker/quiz_sets.h"
 #include "discmaker/shaper.h"
+#include "discmaker/sounds.h"
 #include "games/puzzle.h"
 #include "games/quiz_set.h"
 #include "platform/error.h"
@@ -131,6 +132,24 @@ TEST_F(GamesDisc, FiftyPicturesOfDistinctPiecesOnTheBoardsCells) {
     extract.start("wrestool", {"-x", "--raw", "--type=JPG", "--name=L050", library});
     ASSERT_TRUE(extract.waitForFinished(30000));
     EXPECT_EQ(QImage::fromData(extract.readAllStandardOutput(), "JPG").size(), QSize(400, 400));
+}
+
+TEST(GameSounds, EveryEffectIsShortAndItsOwn) {
+    const std::vector<int> used = {1, 3, 4, 5, 43, 55, 56, 61, 62, 75, 76, 77, 78, 90, 411, 421};
+    EXPECT_EQ(discmaker::soundEffectNumbers(), used);
+    std::set<std::vector<std::int16_t>> figures;
+    for (int n : used) {
+        SCOPED_TRACE(n);
+        const auto samples = discmaker::synthesize(discmaker::soundEffectRecipe(n), discmaker::kEffectSampleRate);
+        // Under a second: a game goes on while its sound plays.
+        EXPECT_LT(samples.size(), std::size_t(discmaker::kEffectSampleRate));
+        int peak = 0;
+        for (std::int16_t v : samples) peak = std::max(peak, std::abs(int(v)));
+        EXPECT_GT(peak, 6000) << "too quiet to hear";
+        EXPECT_LT(peak, 32000) << "clipped";
+        figures.insert(samples);
+    }
+    EXPECT_EQ(figures.size(), used.size()) << "two effects sound alike";
 }
 
 }  // namespace
