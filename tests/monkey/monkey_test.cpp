@@ -97,7 +97,7 @@ protected:
     void SetUp() override {
         tour::TourTest::SetUp();
         seed_ = envNumber("TAVENOR_MONKEY_SEED", 20261224);
-        events_ = envNumber("TAVENOR_MONKEY_EVENTS", 1500);
+        events_ = envNumber("TAVENOR_MONKEY_EVENTS", 3000);
         rng_.seed(seed_);
         // The main menu's exit would end the run: the monkey stays.
         shared::screenHooks().endProgram = [this] { log_.add("(the program's end asked for)"); };
