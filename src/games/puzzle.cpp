@@ -4,6 +4,7 @@
 #include "content/pictures.h"
 #include "content/records.h"
 #include "effects/service.h"
+#include "games/disc_errors.h"
 #include "games/game_sound.h"
 #include "games/puzzle_art.h"
 #include "games/quiz_art.h"
@@ -50,8 +51,13 @@ std::array<QPoint, kPuzzleCells> loadCellPositions() {
                           ".");
     std::array<QPoint, kPuzzleCells> positions{};
     for (int n = 1; n <= kPuzzleCells; ++n) {
-        const int x = content::recordField(text, kPositionWidth, n, 1);
-        const int y = content::recordField(text, kPositionWidth, n, 2);
+        int x = 0, y = 0;
+        try {
+            x = content::recordField(text, kPositionWidth, n, 1);
+            y = content::recordField(text, kPositionWidth, n, 2);
+        } catch (const std::exception& e) {
+            throw namedError("Cell " + std::to_string(n) + " of " + kCellPositionFile, e);
+        }
         if (x < 0 || y < 0 || x > kBoardSize - kPieceSize || y > kBoardSize - kPieceSize)
             throw puzzleError("Cell " + std::to_string(n) + " of " + kCellPositionFile + " lies at " +
                               std::to_string(x) + "," + std::to_string(y) + ", off the 400 by 400 board.");
@@ -65,9 +71,9 @@ QImage loadPuzzlePicture(int n) {
     QImage image;
     try {
         image = content::resourcePicture(kPuzzleLibrary, "l", n, content::DecodeMode::ByFileType);
-    } catch (const platform::Error& e) {
+    } catch (const std::exception& e) {
         // The library's own words name neither the picture nor the file.
-        throw platform::Error(e.kind(), which + " cannot be read: " + e.what());
+        throw namedError(which + " cannot be read", e);
     }
     if (image.isNull()) throw puzzleError(which + " cannot be decoded.");
     if (image.width() < kBoardSize || image.height() < kBoardSize)

@@ -2,6 +2,7 @@
 
 #include "content/lists.h"
 #include "content/text.h"
+#include "games/disc_errors.h"
 #include "platform/error.h"
 
 namespace games {
@@ -40,7 +41,15 @@ std::string QuizSet::text(int offset, int length) const {
 }
 
 QuizQuestion QuizSet::question(int n) const {
-    auto field = [&](int k) { return content::recordField(indexText_, kQuizRecordWidth, n + 1, k); };
+    auto field = [&](int k) {
+        try {
+            return content::recordField(indexText_, kQuizRecordWidth, n + 1, k);
+        } catch (const std::exception& e) {
+            throw namedError("Question " + std::to_string(n + 1) + " of " + indexName_ + ", field " +
+                                 std::to_string(k),
+                             e);
+        }
+    };
     QuizQuestion q;
     std::string full = text(field(1), field(2));
     const auto end = full.find(static_cast<char>(kQuestionEnd));

@@ -325,6 +325,23 @@ TEST_F(PuzzleTest, ABoardOrPictureThatCannotBeReadIsReported) {
         EXPECT_NE(lastError().find(c.message), std::string::npos) << lastError();
         EXPECT_EQ(platform::screenStack().activeScreen(), menu.data());
     }
+    // A cell whose field is not a number is named, in printable words.
+    errors.shown.clear();
+    writeCells();
+    std::string cells = discwrite::indexText({{1, 1}, {81, 1}, {161, 1}});
+    cells[20] = char(7);
+    std::string rest = discwrite::indexText([] {
+        std::vector<std::vector<std::int64_t>> r;
+        for (int n = 4; n <= 25; ++n) r.push_back({standardCell(n).x(), standardCell(n).y()});
+        return r;
+    }());
+    discFile(games::kCellPositionFile, cells.substr(0, 48) + rest);
+    discFile(games::kPuzzleLibrary, fullLibrary());
+    EXPECT_EQ(openPuzzle(), nullptr);
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(errors.shown[0].message.startsWith("Cell 2 of data2\\ram0090: '")) << lastError();
+    EXPECT_FALSE(errors.shown[0].message.contains(QChar(7)));
+
     // Records after the 25th are not read.
     errors.shown.clear();
     writeCells(30);

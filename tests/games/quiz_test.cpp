@@ -356,6 +356,23 @@ TEST_F(QuizTest, ASetThatCannotBeReadIsReportedAndTheQuizStaysClosed) {
     EXPECT_TRUE(errors.shown.empty()) << lastError();
 }
 
+TEST_F(QuizTest, ADamagedRecordIsReportedByNumberInReadableWords) {
+    writeSet({numbered(0)});
+    std::string index = discwrite::indexText({{0, 7, 8, 3, 11, 3, 14, 3, 1}});
+    index[10] = char(1);  // field 2, the question's length
+    index[12] = char(0xE9);
+    discFile("data2\\ram0041", index);
+    ASSERT_TRUE(openQuiz());
+    ASSERT_EQ(errors.shown.size(), 1u);
+    const QString message = errors.shown[0].message;
+    EXPECT_TRUE(message.startsWith("Question 1 of data2\\ram0041, field 2: '")) << message.toStdString();
+    for (QChar c : message) EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7f) << message.toStdString();
+    // The quiz goes on: the next question is drawn, and reported again.
+    skip();
+    EXPECT_EQ(errors.shown.size(), 2u);
+    EXPECT_EQ(quiz()->wrongCount(), 1);
+}
+
 TEST_F(QuizTest, AMissingSoundIsReportedAndTheMoveStillCounts) {
     writeNumbered(3);
     std::filesystem::remove(discFile(media::soundFileName(43)));
