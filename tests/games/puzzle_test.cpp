@@ -33,12 +33,12 @@ QImage fixturePicture(int n, int size = 400) {
     return image;
 }
 
-std::string fixtureLibrary(int count, int smallPicture = 0) {
+std::string fixtureLibrary(int count, int size = 400) {
     discwrite::PeResourceWriter library;
     for (int n = 1; n <= count; ++n) {
         char name[8];
         std::snprintf(name, sizeof name, "l%03d", n);
-        std::string jpeg = discwrite::encodeJpeg(fixturePicture(n, n == smallPicture ? 300 : 400), 90);
+        std::string jpeg = discwrite::encodeJpeg(fixturePicture(n, size), 90);
         library.addString(n, std::to_string(jpeg.size()));
         library.addResource("JPG", name, std::move(jpeg));
     }
@@ -294,14 +294,14 @@ TEST_F(PuzzleTest, ABoardOrPictureThatCannotBeReadIsReported) {
         const char* what;
         int cells;
         int offBoard;
-        int smallPicture;
+        bool smallPictures;
         bool library;
         const char* message;
     } cases[] = {
-        {"too few cells", 20, 0, 0, true, "hold 20 cells; the puzzle needs 25"},
-        {"a cell off the board", 25, 6, 0, true, "Cell 6 of data2\\ram0090"},
-        {"no library", 25, 0, 0, false, "data1\\data004.dat"},
-        {"a small picture", 25, 0, -1, true, "at least 400 by 400"},
+        {"too few cells", 20, 0, false, true, "hold 20 cells; the puzzle needs 25"},
+        {"a cell off the board", 25, 6, false, true, "Cell 6 of data2\\ram0090"},
+        {"no library", 25, 0, false, false, "data1\\data004.dat"},
+        {"small pictures", 25, 0, true, true, "at least 400 by 400"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,17 +309,7 @@ TEST_F(PuzzleTest, ABoardOrPictureThatCannotBeReadIsReported) {
         writeCells(c.cells, c.offBoard);
         std::filesystem::remove(discFile(games::kPuzzleLibrary));
         // Every picture small: whichever the bag draws is refused.
-        if (c.library) discFile(games::kPuzzleLibrary, c.smallPicture ? [] {
-            discwrite::PeResourceWriter library;
-            for (int n = 1; n <= 50; ++n) {
-                char name[8];
-                std::snprintf(name, sizeof name, "l%03d", n);
-                std::string jpeg = discwrite::encodeJpeg(fixturePicture(n, 300), 80);
-                library.addString(n, std::to_string(jpeg.size()));
-                library.addResource("JPG", name, std::move(jpeg));
-            }
-            return library.build();
-        }() : fullLibrary());
+        if (c.library) discFile(games::kPuzzleLibrary, c.smallPictures ? fixtureLibrary(50, 300) : fullLibrary());
         EXPECT_EQ(openPuzzle(), nullptr);
         ASSERT_EQ(errors.shown.size(), 1u);
         EXPECT_NE(lastError().find(c.message), std::string::npos) << lastError();

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using tour::TourTest;
@@ -35,7 +37,8 @@ protected:
         EXPECT_FALSE(ui::findControl<platform::Label>(quiz, QStringLiteral("l9"))->glyphCaption().empty());
         // The right answer by its ring, then a wrong one by its label, then a
         // skip: three questions, one right.
-        const int right = quiz->rightAnswer();
+        // A damaged disc may name no ring at all.
+        const int right = std::clamp(quiz->rightAnswer(), 1, 3);
         ui::moveOver(ui::findControl(quiz, QString("l%1").arg(4 + right)));
         ui::click(ui::findControl(quiz, QString("l%1").arg(4 + right)));
         EXPECT_EQ(quiz->correctCount(), 1);
@@ -64,13 +67,15 @@ TEST_F(GamesTour, TheQuizAndThePuzzleOnTheSampleDisc) {
         ASSERT_TRUE(puzzle) << "no puzzle in front: " << lastError();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzle));
         auto* tray = ui::findControl<platform::Picture>(puzzle, QStringLiteral("m22"));
-        onModal([this](platform::Screen* dialog) {
-            EXPECT_EQ(dialog->className(), QStringLiteral("Tform57"));
-            EXPECT_EQ(ui::findControl<platform::Label>(dialog, QStringLiteral("Label1"))->glyphCaption(),
-                      shared::state.phraseTable.at(games::kSolvedPhrase - 1));
-            ui::click(dialog, QStringLiteral("Label2"));
-        });
         for (int i = 0; i < 25 && puzzle->running(); ++i) {
+            // The last piece brings the message.
+            if (puzzle->unplacedPieces().size() == 1)
+                onModal([this](platform::Screen* dialog) {
+                    EXPECT_EQ(dialog->className(), QStringLiteral("Tform57"));
+                    EXPECT_EQ(ui::findControl<platform::Label>(dialog, QStringLiteral("Label1"))->glyphCaption(),
+                              shared::state.phraseTable.at(games::kSolvedPhrase - 1));
+                    ui::click(dialog, QStringLiteral("Label2"));
+                });
             QWidget* cell = puzzle->cell(puzzle->trayPiece());
             ui::press(tray);
             ui::moveOver(cell);

@@ -247,15 +247,17 @@ private:
     }
 
     void addGames() {
+        add({"puzzle pictures", {"data1\\data004.dat", "data2\\ram0090"},
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).hex(), true, [this] { writePuzzle(disc_); }});
+        // A source folder without the games' sources (a fixture) has no quiz.
         const fs::path games = options_.source / "games";
+        if (!fs::is_directory(games)) return;
         std::vector<std::string> quizFiles;
         for (const QuizSetSource& set : quizSetSources()) quizFiles.insert(quizFiles.end(), {set.index, set.texts});
         add({"quiz sets", quizFiles,
              KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
                  .add(sourceKey(games)).hex(),
              false, [this, games] { writeQuizSets(games, shape_, metrics_, disc_); }});
-        add({"puzzle pictures", {"data1\\data004.dat", "data2\\ram0090"},
-             KeyBuilder().add(kRecipeVersion).add(fingerprint_).hex(), true, [this] { writePuzzle(disc_); }});
     }
 
     void addHelp() {

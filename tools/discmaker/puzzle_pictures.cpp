@@ -88,18 +88,23 @@ QPainterPath starPath(QPointF c, double outer, double inner, int points, double 
     return path;
 }
 
+// A soft round light of the colour, fading out at radius r.
+void paintGlow(QPainter& p, QPointF c, double r, const QColor& colour, int alpha) {
+    QRadialGradient glow(c, r);
+    glow.setColorAt(0, QColor(colour.red(), colour.green(), colour.blue(), alpha));
+    glow.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(c, r, r);
+}
+
 void paintCrescent(QPainter& p, QPointF c, double r, const QColor& colour, double tilt) {
     QPainterPath moon;
     moon.addEllipse(c, r, r);
     QPainterPath bite;
     bite.addEllipse(c + QPointF(r * 0.42 * std::cos(tilt), -r * 0.42 * std::sin(tilt) - r * 0.12), r * 0.86,
                     r * 0.86);
-    QRadialGradient glow(c, r * 2.6);
-    glow.setColorAt(0, QColor(colour.red(), colour.green(), colour.blue(), 90));
-    glow.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(c, r * 2.6, r * 2.6);
+    paintGlow(p, c, r * 2.6, colour, 90);
     p.setBrush(colour);
     p.drawPath(moon.subtracted(bite));
 }
@@ -196,12 +201,7 @@ void paintLantern(QPainter& p, QPointF top, double scale, const QColor& glass, c
     const double w = 46 * scale, h = 118 * scale;
     const QPointF c(top.x(), top.y() + h * 0.55);
     // The glow behind.
-    QRadialGradient glow(c, w * 2.4);
-    glow.setColorAt(0, QColor(glass.red(), glass.green(), glass.blue(), 150));
-    glow.setColorAt(1, QColor(glass.red(), glass.green(), glass.blue(), 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(c, w * 2.4, w * 2.4);
+    paintGlow(p, c, w * 2.4, glass, 150);
     // Cap, body of glass panes, base.
     p.setBrush(metal);
     QPainterPath cap;
