@@ -13,8 +13,17 @@ QuizSetFiles quizSetFiles(int selector) {
 }
 
 void QuizSet::load(const QuizSetFiles& files) {
-    indexName_ = files.index;
-    indexText_ = content::joinLines(content::loadList(files.index));
+    std::string index = content::joinLines(content::loadList(files.index));
+    // The count is checked before the text file is opened.
+    parse(std::move(index), std::string(), files.index);
+    textFile_.open(files.texts);
+    if (!textFile_.isOpen()) throw platform::Error::fileOpen(files.texts);
+    parse(std::move(indexText_), textFile_.readAll(), files.index);
+}
+
+void QuizSet::parse(std::string indexText, std::string storedTexts, const std::string& indexName) {
+    indexName_ = indexName;
+    indexText_ = std::move(indexText);
     // The final CR LF never makes a record.
     count_ = static_cast<int>(indexText_.size() / kQuizRecordWidth);
     if (count_ > kMaxQuizQuestions)
@@ -25,14 +34,11 @@ void QuizSet::load(const QuizSetFiles& files) {
     if (count_ == 0)
         throw platform::Error(platform::ErrorKind::General,
                               "The question index " + indexName_ + " holds no questions.");
-    textFile_.open(files.texts);
-    if (!textFile_.isOpen()) throw platform::Error::fileOpen(files.texts);
     // One byte more than the file, decoded with it: the pool ends there at
     // the latest.
-    std::string buffer = textFile_.readAll();
-    buffer.push_back('\0');
-    content::decodeStoredText(buffer);
-    pool_ = std::string(content::untilZero(buffer));
+    storedTexts.push_back('\0');
+    content::decodeStoredText(storedTexts);
+    pool_ = std::string(content::untilZero(storedTexts));
 }
 
 std::string QuizSet::text(int offset, int length) const {

@@ -36,6 +36,9 @@ public:
     // file or a set of more than kMaxQuizQuestions raises the platform's
     // error naming the file.
     void load(const QuizSetFiles& files);
+    // The same from the bytes of the two files (the index as its lines
+    // joined with CR LF, the text file as stored); names are for errors.
+    void parse(std::string indexText, std::string storedTexts, const std::string& indexName);
     void close() { textFile_.close(); }
 
     int questionCount() const { return count_; }
