@@ -321,7 +321,10 @@ void Tform37::hoverQuestion() {
     platform::Label* popup = label("labcamov");
     popup->setTransparent(false);
     popup->setFontColor(question->fontColor());
-    popup->setFont(question->font());
+    // The question's face and size; the popup keeps its own bold.
+    QFont font = question->font();
+    font.setBold(true);
+    popup->setFont(font);
     popup->setGeometry(question->x(), popup->y(), width, question->height() + question->height() / 2);
 
     // The whole question in lines of the label's width.

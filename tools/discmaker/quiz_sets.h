@@ -23,10 +23,10 @@ struct QuizSetSource {
 };
 const std::vector<QuizSetSource>& quizSetSources();
 
-// The widest a question may be (two lines of the question label, less the
-// ordinal the screen adds) and an answer (one line of its label), in pixels
-// of the 27-pixel body font.
-inline constexpr int kQuizQuestionBudget = 2 * 560;
+// The widest a question may be (three lines: two in the question label and
+// the popup's third, less the ordinal the screen adds) and an answer (one
+// line of its label), in pixels of the 27-pixel body font.
+inline constexpr int kQuizQuestionBudget = 3 * 560;
 inline constexpr int kQuizAnswerBudget = 540;
 // The question bag of the quiz holds this many.
 inline constexpr int kQuizSetCapacity = 900;

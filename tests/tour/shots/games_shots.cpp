@@ -28,6 +28,16 @@ TEST_F(TourTest, GamesShots) {
         advance(1100);
         ui::click(ui::findControl(quiz, QString("l%1").arg(4 + quiz->rightAnswer())));
         tour::saveShot(quiz, QStringLiteral("Tform37-right"));
+        advance(4000);
+        // The set's long question, whole in the popup under the mouse.
+        auto* question = ui::findControl(quiz, QStringLiteral("l9"));
+        for (int i = 0; i < 2 * quiz->questionCount(); ++i) {
+            ui::moveOver(question);
+            if (quiz->popupOwnerTag() == 5 && ui::findControl(quiz, QStringLiteral("labcamov"))->y() < 1000) break;
+            ui::moveOver(ui::findControl(quiz, QStringLiteral("m1")), QPoint(320, 120));
+            ui::click(ui::findControl(quiz, QStringLiteral("Label1")));
+        }
+        tour::saveShot(quiz, QStringLiteral("Tform37-popup"));
         ui::click(ui::findControl(quiz, QStringLiteral("out1")));
 
         auto* puzzle = shared::openScreen<games::Tform49>(menu());
