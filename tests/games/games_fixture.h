@@ -50,7 +50,8 @@ protected:
     T* open() {
         menu = shared::createScreen<Menu>();
         menu->showScreen();
-        T* game = shared::openScreen<T>(menu.data());
+        QPointer<T> game = shared::openScreen<T>(menu.data());
+        // A game that refused to open is released, and gone after this.
         ui::processDeferredDeletes();
         if (!game || game->isReleased()) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(game));

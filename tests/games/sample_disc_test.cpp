@@ -38,9 +38,14 @@ protected:
         codepage = shaping::Codepage::load(sourceDir() / "codepage.tsv");
         shape = discmaker::makeShaper(codepage);
     }
+    // Measured in the body font when it has been built, as the disc maker
+    // measures; without it, widths are not what this test is about.
     void writeSets(const fs::path& gamesDir) {
-        discmaker::writeQuizSets(gamesDir, shape, discmaker::GlyphMetrics::uniform(9),
-                                 discmaker::DiscFolder(disc.root()));
+        const char* binary = std::getenv("TAVENOR_BINARY_DIR");
+        const fs::path body = fs::path(binary ? binary : "") / "fonts" / "dera01.ttf";
+        const auto metrics = binary && fs::exists(body) ? discmaker::GlyphMetrics::fromFontFile(body, 27)
+                                                        : discmaker::GlyphMetrics::uniform(1);
+        discmaker::writeQuizSets(gamesDir, shape, metrics, discmaker::DiscFolder(disc.root()));
     }
     testsupport::DiscFixture disc;
     shaping::Codepage codepage;
