@@ -77,6 +77,16 @@ TEST_F(TourTest, GamesShots) {
             ui::release(puzzle->cell(target));
         }
         tour::saveShot(puzzle, QStringLiteral("Tform49-over"));
+
+        // A new game solved: the whole picture in place of the cells.
+        ui::click(ui::findControl(puzzle, QStringLiteral("Label6")));
+        for (int i = 0; i < 25 && puzzle->running(); ++i) {
+            if (puzzle->unplacedPieces().size() == 1)
+                onModal([](platform::Screen* dialog) { ui::click(dialog, QStringLiteral("Label2")); });
+            ui::press(tray);
+            ui::release(puzzle->cell(puzzle->trayPiece()));
+        }
+        tour::saveShot(puzzle, QStringLiteral("Tform49-solved"));
         ui::click(ui::findControl(puzzle, QStringLiteral("m6")));
     });
 }
