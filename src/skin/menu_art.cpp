@@ -139,6 +139,51 @@ void paintPanelRow(QPainter& p, const QRectF& r, const QString& caption, Look lo
     p.restore();
 }
 
+void paintEmblem(QPainter& p, QPointF c, qreal radius) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    ornament::glow(p, c, radius * 1.15, palette::withAlpha(palette::tealLight, 70));
+    p.setBrush(Qt::NoBrush);
+    // Rings of gold, the outer one beaded with small stars.
+    for (qreal f : {1.0, 0.93}) {
+        p.setPen(QPen(palette::withAlpha(palette::gold, f == 1.0 ? 150 : 90), f == 1.0 ? 1.6 : 0.9));
+        p.drawEllipse(c, radius * f, radius * f);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::withAlpha(palette::gold, 150));
+    for (int i = 0; i < 32; ++i) {
+        const qreal a = i * 2 * 3.14159265358979 / 32;
+        p.drawPath(ornament::star(c + QPointF(std::cos(a), std::sin(a)) * radius * 0.965, 3.2, 1.3, 4, 45));
+    }
+    // Two turned sixteen-point stars, then the khatam at the heart.
+    p.setBrush(palette::withAlpha(palette::nightLift, 160));
+    p.setPen(QPen(palette::withAlpha(palette::gold, 130), 1.1));
+    p.drawPath(ornament::star(c, radius * 0.86, radius * 0.62, 16));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette::withAlpha(palette::gold, 80), 0.8));
+    p.drawPath(ornament::star(c, radius * 0.86, radius * 0.62, 16, 11.25));
+    QRadialGradient heart(c, radius * 0.55);
+    heart.setColorAt(0.0, palette::withAlpha(palette::teal, 220));
+    heart.setColorAt(1.0, palette::withAlpha(palette::night, 200));
+    p.setBrush(heart);
+    p.setPen(QPen(palette::withAlpha(palette::goldLight, 170), 1.3));
+    p.drawPath(ornament::khatam(c, radius * 0.55, 22.5));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette::withAlpha(palette::gold, 110), 0.8));
+    p.drawPath(ornament::khatam(c, radius * 0.42, 22.5));
+    // A crescent and a star in the middle.
+    const qreal mr = radius * 0.2;
+    QPainterPath moon;
+    moon.addEllipse(c, mr, mr);
+    QPainterPath bite;
+    bite.addEllipse(c + QPointF(mr * 0.45, -mr * 0.2), mr * 0.85, mr * 0.85);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::withAlpha(palette::goldLight, 220));
+    p.drawPath(moon.subtracted(bite));
+    p.drawPath(ornament::star(c + QPointF(mr * 0.75, -mr * 0.05), mr * 0.36, mr * 0.15, 8));
+    p.restore();
+}
+
 QImage occasionTile(QSize size, const QString& caption) {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);

@@ -23,6 +23,9 @@ void paintPanelPlate(QPainter& p, const QRectF& r);
 // One row of a pop-up panel.
 void paintPanelRow(QPainter& p, const QRectF& r, const QString& caption, Look look);
 
+// A large rosette for the open ground of a menu, centred on c.
+void paintEmblem(QPainter& p, QPointF c, qreal radius);
+
 // An occasion tile: a framed plaque with the occasion's name.
 QImage occasionTile(QSize size, const QString& caption);
 

@@ -506,10 +506,46 @@ QStringList bannerPhrases(const QString& caption) {
     return phrases;
 }
 
+namespace {
+
+// A menu of captioned tablets gets a rosette in the widest stretch of open
+// ground between its controls, where its panels rise.
+void paintOpenGround(QPainter& p, const Scene& scene) {
+    const QRect band(0, 140, scene.size.width(), 260);
+    bool tablets = false;
+    std::vector<std::pair<int, int>> taken;
+    for (const auto& e : scene.elements) {
+        if (e.part == Part::PictureWindow || e.part == Part::TextPage) return;
+        tablets |= e.part == Part::Button && e.rect.width() > 60 && e.rect.height() <= 60 && !e.caption.isEmpty();
+        const bool occupies = isButton(e.part) || e.part == Part::BannerLabel || e.part == Part::NarrationBar ||
+                              e.part == Part::Caption;
+        // Banners are seated in a cartouche a little wider than they are.
+        if (occupies && e.panel.isEmpty() && e.rect.intersects(band))
+            taken.emplace_back(e.rect.left() - 20, e.rect.right() + 20);
+    }
+    if (!tablets && !taken.empty()) return;
+    std::sort(taken.begin(), taken.end());
+    int from = 16, bestFrom = 0, bestWidth = 0;
+    taken.emplace_back(scene.size.width() - 16, scene.size.width());
+    for (const auto& [left, right] : taken) {
+        if (left - from > bestWidth) {
+            bestWidth = left - from;
+            bestFrom = from;
+        }
+        from = std::max(from, right);
+    }
+    if (bestWidth < 200) return;
+    const qreal radius = std::min(bestWidth / 2.0 - 14, 122.0);
+    menuart::paintEmblem(p, QPointF(bestFrom + bestWidth / 2.0, band.center().y()), radius);
+}
+
+}  // namespace
+
 QImage paintScene(const Scene& scene, Look look) {
     QImage image(scene.size, QImage::Format_RGB32);
     QPainter p(&image);
     paintGround(p, scene);
+    paintOpenGround(p, scene);
     paintRibbon(p, buttonColumn(scene));
     for (const auto& e : scene.elements) {
         // What lies in a pop-up panel is painted on the panel's face.
