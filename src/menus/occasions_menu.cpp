@@ -104,7 +104,6 @@ Tform60::~Tform60() = default;
 
 void Tform60::bindControls() {
     using platform::ControlCore;
-    using platform::MouseInfo;
     for (const OccasionTile& tile : kTiles) {
         if (tile.position == kExitPosition) continue;
         const int position = tile.position;
@@ -112,11 +111,7 @@ void Tform60::bindControls() {
             platform::controlOf(controls_.value(QString::fromLatin1(name)))
                 ->setOnClick([this, position](ControlCore&) { clickTile(position); });
     }
-    auto* exitImage = platform::control<platform::Picture>(this, QStringLiteral("Image5"));
-    platform::controlOf(exitImage)->setOnClick([this](ControlCore&) { exit(); });
-    platform::controlOf(exitImage)->setOnMouseMove([exitImage](ControlCore&, const MouseInfo&) {
-        service().exitAnimation.start(exitImage);
-    });
+    bindExitButton(this, QStringLiteral("Image5"), [this] { exit(); });
 }
 
 // ---- life cycle ----

@@ -51,8 +51,10 @@ bool Openers::has(const QString& className) const {
 
 void Openers::open(const QString& className, platform::Screen* caller, const Selectors& sets) {
     if (!has(className)) return;
-    shared::leaveCaller(caller);
+    // A selector that cannot be read (a short title list) leaves the caller
+    // as it was.
     sets.write();
+    shared::leaveCaller(caller);
     platform::Screen* target = openers_[className]();
     shared::adoptScreen(target);
     shared::showOpened(target);
@@ -115,10 +117,14 @@ void SectionMenu::bindControls() {
     }
     auto* background = platform::control<platform::Picture>(this, QStringLiteral("Image1"));
     platform::controlOf(background)->setOnMouseMove([this](ControlCore&, const MouseInfo&) { hoverBackground(); });
-    auto* exitButton = platform::control<platform::Picture>(this, QStringLiteral("mout"));
-    platform::controlOf(exitButton)->setOnClick([this](ControlCore&) { exit(); });
-    platform::controlOf(exitButton)->setOnMouseMove([exitButton](ControlCore&, const MouseInfo&) {
-        service().exitAnimation.start(exitButton);
+    bindExitButton(this, QStringLiteral("mout"), [this] { exit(); });
+}
+
+void bindExitButton(platform::Screen* screen, const QString& name, std::function<void()> exit) {
+    auto* button = platform::control<platform::Picture>(screen, name);
+    platform::controlOf(button)->setOnClick([exit = std::move(exit)](platform::ControlCore&) { exit(); });
+    platform::controlOf(button)->setOnMouseMove([button](platform::ControlCore&, const platform::MouseInfo&) {
+        service().exitAnimation.start(button);
     });
 }
 

@@ -196,6 +196,10 @@ private:
     std::unique_ptr<effects::BannerDriver> left_, right_;
 };
 
+// Binds a menu's exit button: a click runs exit, the mouse over it starts
+// the exit animation.
+void bindExitButton(platform::Screen* screen, const QString& name, std::function<void()> exit);
+
 // A new section menu of that class (an error for a class that is not one).
 SectionMenu* newSectionMenu(const QString& className);
 

@@ -367,7 +367,7 @@ const ControlSpec kForm10[] = {
     button("Img2", 2, row(404, 1, 212, 60, 44), "عيد الفطر في فصول"),
     button("Img3", 3, row(404, 2, 212, 60, 44), "استمع: عيد الفطر"),
     titleBanner(),
-    titleStrip("عيد الفطر | فرحة الصائمين | تقبل الله منا ومنكم"),
+    titleStrip("عيد الفطر | فرحة الصائمين | عيد مبارك"),
     sideBanner(),
     sideStrip(kSidePhrases),
     exitButton(),

@@ -181,6 +181,19 @@ TEST_F(OccasionsTest, ActivationRestartsTheMosaicAndTheNarration) {
     EXPECT_FALSE(screen->mosaicTimer().enabled()) << "hiding stops the mosaic";
 }
 
+TEST_F(OccasionsTest, AShortTitleListGivesOneErrorAndTheMenuStaysAsItWas) {
+    shared::state.textTitleList.resize(300);
+    auto* screen = show<menus::Tform60>();
+    auto& reader = probe(screen, "Tform28");
+    ui::click(screen, "Image3");  // its title is line 349
+    EXPECT_FALSE(reader);
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(active(), screen);
+    EXPECT_TRUE(screen->mosaicTimer().enabled());
+    ui::click(screen, "Image2");  // line 198 is there
+    EXPECT_TRUE(reader);
+}
+
 TEST_F(OccasionsTest, EscapeAndCloseRequestsExitAndTheExitButtonAnimates) {
     QPointer<menus::Tform60> screen = show<menus::Tform60>();
     auto* exitImage = ui::findControl<platform::Picture>(screen, "Image5");
