@@ -575,6 +575,7 @@ QImage paintElement(const Scene& scene, const Element& e, const QImage& rest) {
     case Part::Tile:
         return menuart::occasionTile(e.rect.size(), e.caption);
     case Part::Mosaic:
+        // A mosaic strip is cut into 25 slices; the first is never shown.
         return menuart::mosaicStrip(e.rect.size(), e.rect.width() / 25);
     case Part::BannerStrip:
         return art::bannerStrip(e.rect.size(), false, bannerPhrases(e.caption));
