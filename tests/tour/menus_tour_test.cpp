@@ -91,10 +91,15 @@ TEST_F(MenusTour, EveryMenuFromItsOpener) {
         tourReader("Tform48", clicking("Img3"), "TForm3 item 4");
         leave();
 
-        enter("Img6", "TForm5");
-        leave();
-        enter("Img9", "TForm8");
-        leave();
+        // The buttons light under the mouse.
+        for (const char* item : {"Img6", "Img9"}) {
+            enter(item, item == std::string_view("Img6") ? "TForm5" : "TForm8");
+            auto* front = dynamic_cast<menus::SectionMenu*>(active());
+            ASSERT_TRUE(front);
+            ui::moveOver(ui::findControl(front, "Img1"));
+            EXPECT_EQ(front->highlight().current(), ui::findControl(front, "Img1"));
+            leave();
+        }
 
         // Occasions and library, the occasions menu and its two menus.
         enter("Img8", "TForm7");
