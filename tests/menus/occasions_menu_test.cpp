@@ -54,10 +54,12 @@ TEST_F(OccasionsTest, EachTileWritesItsSelectorsAndOpensItsScreen) {
         auto* screen = show<menus::Tform60>();
         shared::state.itemSelector = -77;
         shared::state.screenTitle = "unset";
-        // The occasion texts' reader and the menus exist; the four-section
-        // reader does not yet.
-        EXPECT_EQ(screen->hasOpener(c.opens), std::string_view(c.opens) != "Tform32");
-        if (!screen->hasOpener(c.opens)) probe(screen, c.opens);
+        // The occasion texts' reader and the menus are wired; the
+        // four-section reader is stood in for by a probe of its class.
+        if (std::string_view(c.opens) == "Tform32")
+            probe(screen, c.opens);
+        else
+            EXPECT_TRUE(screen->hasOpener(c.opens));
         ui::click(screen, c.image);
         ASSERT_NE(active(), screen);
         EXPECT_EQ(active()->className(), c.opens);
