@@ -92,14 +92,22 @@ TEST_F(MenusTour, EveryMenuFromItsOpener) {
         leave();
 
         // The buttons light under the mouse.
-        for (const char* item : {"Img6", "Img9"}) {
-            enter(item, item == std::string_view("Img6") ? "TForm5" : "TForm8");
-            auto* front = dynamic_cast<menus::SectionMenu*>(active());
-            ASSERT_TRUE(front);
-            ui::moveOver(ui::findControl(front, "Img1"));
-            EXPECT_EQ(front->highlight().current(), ui::findControl(front, "Img1"));
-            leave();
-        }
+        enter("Img6", "TForm5");
+        auto* questions = dynamic_cast<menus::SectionMenu*>(active());
+        ASSERT_TRUE(questions);
+        ui::moveOver(ui::findControl(questions, "Img1"));
+        EXPECT_EQ(questions->highlight().current(), ui::findControl(questions, "Img1"));
+        leave();
+        // The games menu has no narration: the main menu's plays on into it
+        // and out of it.
+        advance(1000);
+        ASSERT_EQ(shared::state.sharedPlayer->fileName(), menus::kMainMenuNarration);
+        enter("Img9", "TForm8");
+        advance(2000);
+        EXPECT_EQ(shared::state.sharedPlayer->fileName(), menus::kMainMenuNarration);
+        EXPECT_TRUE(shared::state.sharedPlayer->isOpen());
+        leave();
+        EXPECT_TRUE(shared::state.sharedPlayer->isOpen()) << "leaving the games menu leaves the player alone";
 
         // Occasions and library, the occasions menu and its two menus.
         enter("Img8", "TForm7");
