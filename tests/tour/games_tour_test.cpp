@@ -1,6 +1,6 @@
-// The quiz and the picture puzzle on the sample disc: a round of the quiz
-// played with the mouse, in both sets, and one whole puzzle placed piece by
-// piece by drag and drop.
+// The quiz and the picture puzzle on the sample disc, opened from the games
+// menu: a round of the quiz played with the mouse in both sets, and one
+// whole puzzle placed piece by piece by drag and drop.
 #include "tour_fixture.h"
 
 #include "games/puzzle.h"
@@ -19,20 +19,24 @@ using tour::TourTest;
 
 class GamesTour : public TourTest {
 protected:
-    // The games menu is not part of the program yet: the games are opened as
-    // its items open them.
+    // The games as the games menu opens them: a click on its button.
     template <class T>
-    T* openGame(int itemSelector) {
-        openedFromCode<T>([itemSelector] { shared::state.itemSelector = itemSelector; })();
+    T* openGame(const QString& button) {
+        ui::click(ui::findControl(active(), button));
         return dynamic_cast<T*>(active());
     }
 
-    void quizRound(int selector) {
+    // Item 1 opens the Quran set, item 2 the jurisprudence set.
+    void quizRound(const QString& button, int selector) {
         SCOPED_TRACE("quiz set " + std::to_string(selector));
-        auto* quiz = openGame<games::Tform37>(selector);
+        platform::Screen* gamesMenu = active();
+        auto* quiz = openGame<games::Tform37>(button);
         ASSERT_TRUE(quiz) << "no quiz in front: " << lastError();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(quiz));
         advance(100);  // the first question shows
+        EXPECT_EQ(shared::state.itemSelector, selector);
+        EXPECT_TRUE(ui::findControl(quiz, selector == 1 ? QStringLiteral("Image4") : QStringLiteral("Image3"))
+                        ->isVisible());
         EXPECT_GE(quiz->questionCount(), 30);
         EXPECT_FALSE(ui::findControl<platform::Label>(quiz, QStringLiteral("l9"))->glyphCaption().empty());
         // The right answer by its ring, then a wrong one by its label, then a
@@ -54,16 +58,19 @@ protected:
         QPointer<games::Tform37> alive(quiz);
         ui::click(ui::findControl(quiz, QStringLiteral("out1")));
         EXPECT_TRUE(!alive || alive->isReleased());
-        EXPECT_EQ(active(), menu());
+        EXPECT_EQ(active(), gamesMenu);
     }
 };
 
 TEST_F(GamesTour, TheQuizAndThePuzzleOnTheSampleDisc) {
     runTour([this] {
-        quizRound(2);
-        quizRound(1);
+        ui::click(menu(), QStringLiteral("Img9"));
+        platform::Screen* gamesMenu = active();
+        ASSERT_EQ(gamesMenu->className(), QStringLiteral("TForm8"));
+        quizRound(QStringLiteral("Img1"), 2);
+        quizRound(QStringLiteral("Img2"), 1);
 
-        auto* puzzle = openGame<games::Tform49>(0);
+        auto* puzzle = openGame<games::Tform49>(QStringLiteral("Img4"));
         ASSERT_TRUE(puzzle) << "no puzzle in front: " << lastError();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzle));
         auto* tray = ui::findControl<platform::Picture>(puzzle, QStringLiteral("m22"));
@@ -89,6 +96,8 @@ TEST_F(GamesTour, TheQuizAndThePuzzleOnTheSampleDisc) {
         QPointer<games::Tform49> alive(puzzle);
         ui::click(ui::findControl(puzzle, QStringLiteral("m6")));
         EXPECT_TRUE(!alive || alive->isReleased());
+        EXPECT_EQ(active(), gamesMenu);
+        ui::click(gamesMenu, QStringLiteral("mout"));
         EXPECT_EQ(active(), menu());
     });
 }
