@@ -21,12 +21,19 @@ namespace orn = skin::ornament;
 constexpr QRectF kChangeButton(429, 199, 67, 32);
 constexpr QPointF kChangeLookCorner(414, 186);
 
-void paintPanelGround(QPainter& p, const QRectF& r) {
+// A picture of that size on the light ground of the board, with the star
+// lattice over it.
+QImage panelGround(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(image.rect());
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, pal::parchment);
     g.setColorAt(1, pal::parchmentDeep);
     p.fillRect(r, g);
     orn::starLattice(p, r, 26, pal::withAlpha(pal::goldDark, 34));
+    return image;
 }
 
 void paintChangeButton(QPainter& p, const QRectF& r, bool lit) {
@@ -85,10 +92,9 @@ QImage puzzleBackground(const QImage& ground) {
 }
 
 QImage puzzleBoard() {
-    QImage image(512, 404, QImage::Format_RGB32);
+    QImage image = panelGround(512, 404);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    paintPanelGround(p, QRectF(image.rect()));
     // The board: a dark seat for each cell, so the grid shows between the
     // pieces as thin lines.
     p.fillRect(QRectF(0, 0, kBoardSize + 1, kBoardSize + 2), pal::goldDark);
@@ -169,10 +175,9 @@ QImage puzzleCoveredCell() {
 }
 
 QImage puzzleMessagePicture() {
-    QImage image(299, 100, QImage::Format_RGB32);
+    QImage image = panelGround(299, 100);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    paintPanelGround(p, QRectF(image.rect()));
     p.setPen(QPen(pal::goldDark, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(3, 3, 293, 94));

@@ -98,6 +98,16 @@ void paintGlow(QPainter& p, QPointF c, double r, const QColor& colour, int alpha
     p.drawEllipse(c, r, r);
 }
 
+// A light falling across an area: inner at c, outer from radius r on.
+void fillLight(QPainter& p, const QRectF& area, QPointF c, double r, const QColor& inner, const QColor& outer) {
+    QRadialGradient light(c, r);
+    light.setColorAt(0, inner);
+    light.setColorAt(1, outer);
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawRect(area);
+}
+
 void paintCrescent(QPainter& p, QPointF c, double r, const QColor& colour, double tilt) {
     QPainterPath moon;
     moon.addEllipse(c, r, r);
@@ -331,12 +341,7 @@ void datesBowl(QPainter& p, int variant, Scatter& s) {
     wall.setColorAt(1, walls[variant % 4].darker(115));
     p.fillRect(QRectF(0, 0, kSize, 240), wall);
     // The evening light through a window at the left falls across the wall.
-    QRadialGradient window(QPointF(70, 40), 300);
-    window.setColorAt(0, QColor(255, 230, 170, 120));
-    window.setColorAt(1, QColor(255, 230, 170, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(window);
-    p.drawRect(QRectF(0, 0, kSize, 240));
+    fillLight(p, QRectF(0, 0, kSize, 240), QPointF(70, 40), 300, QColor(255, 230, 170, 120), QColor(255, 230, 170, 0));
     // An arched niche with a lantern on the wall.
     const double nx = 300 - (variant % 3) * 110;
     QPainterPath niche;
@@ -370,12 +375,7 @@ void datesBowl(QPainter& p, int variant, Scatter& s) {
         p.drawPath(grain);
     }
     for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(s.between(0, 400), s.between(250, 400)), s.between(5, 11), 3);
-    QRadialGradient lamp(QPointF(120, 250), 320);
-    lamp.setColorAt(0, QColor(255, 220, 160, 70));
-    lamp.setColorAt(1, QColor(0, 0, 0, 90));
-    p.setPen(Qt::NoPen);
-    p.setBrush(lamp);
-    p.drawRect(QRectF(0, 240, kSize, 160));
+    fillLight(p, QRectF(0, 240, kSize, 160), QPointF(120, 250), 320, QColor(255, 220, 160, 70), QColor(0, 0, 0, 90));
     // A palm frond behind the bowl.
     p.setPen(QPen(QColor(60, 130, 60), 3));
     const double fx = 60 + variant * 30 % 280;
