@@ -257,8 +257,11 @@ void Tform37::chooseAnswer(int tag) {
     } else {
         playSound(421);
         copyLook(chosen, QStringLiteral("mm3"));
-        if (platform::Picture* right = ring(rightAnswer_)) markedRightRing_ = right;
-        copyLook(markedRightRing_, QStringLiteral("mm4"));
+        // A record whose right answer is no ring reveals none.
+        if (platform::Picture* right = ring(rightAnswer_)) {
+            markedRightRing_ = right;
+            copyLook(right, QStringLiteral("mm4"));
+        }
         ++wrongCount_;
     }
     pauseTicks_ = 0;

@@ -207,6 +207,18 @@ TEST_F(QuizTest, AWrongChoiceShowsItsLookAndRevealsTheRightRing) {
     EXPECT_FALSE(right->hasPicture());
 }
 
+TEST_F(QuizTest, ARightAnswerThatIsNoRingRevealsNone) {
+    writeSet({numbered(0, 7)});
+    ASSERT_TRUE(openQuiz());
+    ui::click(control("l10"));
+    EXPECT_EQ(quiz()->wrongCount(), 1);
+    const QImage wrongLook = control<platform::Picture>("mm3")->picture().copy(2, 19, 60, 45);
+    EXPECT_EQ(control<platform::Picture>("l5")->picture().convertToFormat(QImage::Format_RGB32),
+              wrongLook.convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(control<platform::Picture>("l6")->hasPicture());
+    EXPECT_FALSE(control<platform::Picture>("l7")->hasPicture());
+}
+
 TEST_F(QuizTest, HoverGivesARingItsLookUntilTheMouseLeavesForTheBackground) {
     writeNumbered(3);
     ASSERT_TRUE(openQuiz());
