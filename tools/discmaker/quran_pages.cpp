@@ -39,6 +39,10 @@ const QColor kGreen(0x2F, 0x5D, 0x4C);
 const QColor kGold(0xB0, 0x8A, 0x3C);
 const QColor kBand(0xE6, 0xEF, 0xE2);
 const QColor kMarkerInk(0x6E, 0x4F, 0x12);
+// The verse-end sign sits on a pale gold roundel: it reads as a marker at a
+// glance, and a viewer (or a test) can find it by its colour.
+const QColor kMarkerTint(0xF0, 0xD9, 0x96);
+constexpr double kTintRadius = 12.5;
 
 QString arabicDigits(int n) {
     QString s = QString::number(n);
@@ -201,6 +205,8 @@ void drawLine(QPainter& p, const std::vector<Unit>& line, double baseline, bool 
             sign.addText(QPointF(x, baseline), face, u.sign);
             const QPointF c = sign.boundingRect().center();
             p.setPen(Qt::NoPen);
+            p.setBrush(kMarkerTint);
+            p.drawEllipse(c, kTintRadius, kTintRadius);
             p.setBrush(kMarkerInk);
             p.drawPath(sign);
             markers.push_back({u.verse, QRect(static_cast<int>(std::lround(c.x())) - kMarkerBox / 2,
