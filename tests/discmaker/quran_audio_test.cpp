@@ -2,7 +2,7 @@
 // within each sura and end inside the sura's audio; and a folder of per-verse
 // MP3 files (generated here with lame) is joined into suras whose timing is
 // measured from the files.
-#include "disc_test_support.h"
+#include "book_fixture.h"
 
 #include "discmaker/output.h"
 #include "discmaker/process.h"
@@ -42,10 +42,9 @@ int probedMilliseconds(const fs::path& file) {
     return ok ? static_cast<int>(s * 1000) : -1;
 }
 
-TEST(BookRecitations, TimingRunsForwardAndEndsInsideEachSurasAudio) {
-    ASSERT_TRUE(fs::is_directory(disctest::builtDisc())) << "build the disc target first";
-    disctest::DiscRootScope scope(disctest::builtDisc());
-    ASSERT_TRUE(platform::resolveDiscPath("data2\\ram0106")) << "the disc holds no book";
+using BookRecitations = disctest::BookOnDisc;
+
+TEST_F(BookRecitations, TimingRunsForwardAndEndsInsideEachSurasAudio) {
     const std::string suras = content::loadIndexText("data2\\ram0078");
     const std::string timing = content::loadIndexText("data2\\ram0105");
     const std::string starts = content::loadIndexText("data2\\ram0106");

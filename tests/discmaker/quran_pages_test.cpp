@@ -2,7 +2,7 @@
 // through the program's own reader, every verse marker box lies inside its
 // page, boxes never overlap, and each box holds the verse-end sign drawn for
 // it (and the signs are drawn nowhere else).
-#include "disc_test_support.h"
+#include "book_fixture.h"
 
 #include "content/lists.h"
 #include "content/pictures.h"
@@ -33,15 +33,7 @@ bool isSignTint(QRgb c) {
     return std::abs(qRed(c) - 0xF0) < 20 && std::abs(qGreen(c) - 0xD9) < 20 && std::abs(qBlue(c) - 0x96) < 24;
 }
 
-class BookPages : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(disctest::builtDisc())) << "build the disc target first";
-        ASSERT_TRUE(platform::resolveDiscPath("data1\\data002.dat"))
-            << "the disc holds no book: scripts/setup fetches the Quran data sets";
-    }
-    disctest::DiscRootScope scope_{disctest::builtDisc()};
-};
+using BookPages = disctest::BookOnDisc;
 
 TEST_F(BookPages, EveryPageDecodesWithItsMarkersInsideApartAndOnTheirSigns) {
     const std::string pages = content::loadIndexText("data2\\ram0089");

@@ -1,7 +1,7 @@
 // The book on the built sample disc: the viewer's and pickers' tables hold the
 // structure of the Madani mushaf as the data set documents it, and the verse
 // texts on the disc are the data set's own bytes.
-#include "disc_test_support.h"
+#include "book_fixture.h"
 
 #include "discmaker/quran.h"
 #include "discmaker/sources.h"
@@ -28,15 +28,9 @@ namespace {
 using content::recordCount;
 using content::recordField;
 
-class BookTables : public ::testing::Test {
+class BookTables : public disctest::BookOnDisc {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(disctest::builtDisc())) << "build the disc target first";
-        ASSERT_TRUE(platform::resolveDiscPath("data2\\ram0078"))
-            << "the disc holds no book: scripts/setup fetches the Quran data sets";
-    }
     static std::string table(const char* name) { return content::loadIndexText(name); }
-    disctest::DiscRootScope scope_{disctest::builtDisc()};
 };
 
 TEST_F(BookTables, CountsAreThoseOfTheMushaf) {
