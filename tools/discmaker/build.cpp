@@ -354,7 +354,7 @@ private:
         const BookInputs in{options_.source, options_.quranData, options_.recitations, options_.narrations,
                             options_.jobs > 0 ? options_.jobs : usableCores(), fingerprint_, shape_, disc_,
                             [this](const std::string& line) { log(line); }};
-        for (auto& p : bookProducts(in, report_.warnings)) add({p.id, p.outputs, p.key, p.slow, p.make, p.enabled});
+        for (auto& p : bookProducts(in, report_.warnings, report_.failures)) add({p.id, p.outputs, p.key, p.slow, p.make, p.enabled});
     }
 
     // --- running --------------------------------------------------------

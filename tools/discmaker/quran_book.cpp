@@ -120,13 +120,10 @@ void encodeTones(const Quran& q, int sura, const SuraRecitation& r, const DiscFo
 
 }  // namespace
 
-std::vector<BookProduct> bookProducts(const BookInputs& in, std::vector<std::string>& warnings) {
-    const QuranSources sources = findQuranSources(in.cache);
-    if (sources.structure.empty()) {
-        warnings.push_back("no Quran data sets in " + in.cache.string() +
-                           " (scripts/setup fetches them): the disc holds no book");
-        return {};
-    }
+namespace {
+
+std::vector<BookProduct> makeBookProducts(const BookInputs& in, const QuranSources& sources,
+                                          std::vector<std::string>& warnings) {
     const fs::path script = in.source / "quran" / "structure.mjs";
     auto q = std::make_shared<const Quran>(loadQuran(script, sources));
     auto plan = std::make_shared<const RecitationPlan>(in.recitations.empty() ? tonePlan(*q)
@@ -199,6 +196,34 @@ std::vector<BookProduct> bookProducts(const BookInputs& in, std::vector<std::str
                        in.disc.write("data2\\ram0068", discwrite::indexText({{0, 0}}));
                    }});
     return out;
+}
+
+// The book's products with nothing to make them from: left out of this
+// build, so the files an earlier build made stay.
+std::vector<BookProduct> keptBook() {
+    std::vector<BookProduct> out = {
+        {"book tables", {}}, {"book pages", {}}, {"recitation timing", {}}, {"picture viewer lists", {}}};
+    for (int s = 1; s <= kSuras; ++s) out.push_back({"recitation " + recitationTitleName(s).substr(10, 3), {}});
+    for (BookProduct& p : out) p.enabled = false;
+    return out;
+}
+
+}  // namespace
+
+std::vector<BookProduct> bookProducts(const BookInputs& in, std::vector<std::string>& warnings,
+                                      std::vector<std::string>& failures) {
+    const QuranSources sources = findQuranSources(in.cache);
+    if (sources.structure.empty()) {
+        warnings.push_back("no Quran data sets in " + in.cache.string() +
+                           " (scripts/setup fetches them): the book is not made");
+        return keptBook();
+    }
+    try {
+        return makeBookProducts(in, sources, warnings);
+    } catch (const std::exception& e) {
+        failures.push_back(std::string("book: ") + e.what());
+        return keptBook();
+    }
 }
 
 std::uintmax_t folderBytes(const fs::path& root) {

@@ -34,8 +34,12 @@ struct BookProduct {
     bool enabled = true;
 };
 
-// No data sets in the cache: no products, and a warning saying what to run.
-std::vector<BookProduct> bookProducts(const BookInputs& in, std::vector<std::string>& warnings);
+// The book's products. Without the data sets in the cache (a warning saying
+// what to run), or when they or the recitation folder cannot be read (a
+// failure naming the file), the products are left out of the build and keep
+// what an earlier build made.
+std::vector<BookProduct> bookProducts(const BookInputs& in, std::vector<std::string>& warnings,
+                                      std::vector<std::string>& failures);
 
 // The disc's size in bytes, every file under the root.
 std::uintmax_t folderBytes(const std::filesystem::path& root);

@@ -131,6 +131,8 @@ std::vector<Block> layOut(const Quran& q, int page, const QFont& face) {
             }
             start = end + 1;
         }
+        if (units.empty() || units.back().verse)
+            throw platform::Error(platform::ErrorKind::General, "verse " + std::to_string(v) + " holds no word");
         Unit& last = units.back();
         last.verse = v;
         last.sign = QChar(0x06DD) + arabicDigits(ayah);
