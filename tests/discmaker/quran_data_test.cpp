@@ -1,19 +1,25 @@
 // Reading the two data sets: a well-formed pair is taken as it stands, and
 // every way the structure or the text can disagree with the mushaf stops the
-// build with the file named. The "verses" here are labels, not text.
+// build with the file named (the "verses" of these pairs are labels, not
+// text); and the real book's every character is in the page face.
+#include "disc_test_support.h"
+
 #include "discmaker/output.h"
 #include "discmaker/quran.h"
+#include "discmaker/quran_pages.h"
 
 #include "platform/error.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -116,3 +122,27 @@ TEST(QuranData, DisagreementsStopTheBuildNamingTheFile) {
 }
 
 }  // namespace
+
+// Every character the pages draw, the book's words after the drawing's
+// mapping included, has a glyph in the face: no page shows a missing-glyph
+// box.
+TEST(BookFace, EveryCharacterTheBookDrawsIsInTheFace) {
+    const discmaker::QuranSources sources = discmaker::findQuranSources(DISCTEST_QURAN_DATA);
+    ASSERT_FALSE(sources.structure.empty()) << "scripts/setup fetches the Quran data sets";
+    const discmaker::Quran q = discmaker::loadQuran(disctest::sourceDir() / "quran" / "structure.mjs", sources);
+    const QRawFont face(QString::fromStdString(discmaker::amiriQuranFile().string()), 22);
+    ASSERT_TRUE(face.isValid());
+    std::set<char32_t> missing;
+    auto check = [&](const QString& text) {
+        for (const char32_t c : text.toUcs4())
+            if (c != U' ' && !face.supportsCharacter(c)) missing.insert(c);
+    };
+    for (const std::string& verse : q.verses) check(discmaker::drawnForm(verse));
+    for (const std::string& name : q.suraNames) check(QStringLiteral("سورة ") + QString::fromStdString(name));
+    check(QStringLiteral("\u06DD\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"));
+    std::string list;
+    for (char32_t c : missing) list += QString::number(c, 16).toStdString() + " ";
+    EXPECT_TRUE(missing.empty()) << "no glyph for U+" << list;
+    // The data set's own encoding of the open tanween is what the face lacks.
+    EXPECT_FALSE(face.supportsCharacter(char32_t(0x065E)));
+}
