@@ -55,6 +55,11 @@ protected:
         ui::click(ui::findControl(quiz, QStringLiteral("Label1")));
         EXPECT_EQ(quiz->wrongCount(), 2);
         EXPECT_EQ(ui::findControl<platform::Label>(quiz, QStringLiteral("l14"))->caption(), "3");
+        // The countdown's warning at 5 seconds, then the time-out.
+        advance(40000);
+        EXPECT_EQ(shared::state.sharedPlayer->fileName(), "wave\\wave4.wav");
+        advance(6000);
+        EXPECT_EQ(quiz->wrongCount(), 3);
         QPointer<games::Tform37> alive(quiz);
         ui::click(ui::findControl(quiz, QStringLiteral("out1")));
         EXPECT_TRUE(!alive || alive->isReleased());
@@ -74,6 +79,12 @@ TEST_F(GamesTour, TheQuizAndThePuzzleOnTheSampleDisc) {
         ASSERT_TRUE(puzzle) << "no puzzle in front: " << lastError();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzle));
         auto* tray = ui::findControl<platform::Picture>(puzzle, QStringLiteral("m22"));
+        // A piece dropped off the board goes back to the tray.
+        const int first = puzzle->trayPiece();
+        ui::press(tray);
+        ui::release(tray);
+        EXPECT_EQ(puzzle->trayPiece(), first);
+        EXPECT_EQ(shared::state.sharedPlayer->fileName(), "wave\\wave78.wav");
         for (int i = 0; i < 25 && puzzle->running(); ++i) {
             // The last piece brings the message.
             if (puzzle->unplacedPieces().size() == 1)
