@@ -5,6 +5,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
 #include "readers/readers.h"
+#include "readers/recording_list.h"
 #include "skin/art.h"
 #include "skin/skin.h"
 
@@ -29,7 +30,7 @@ const ItemTarget kItemTargets[] = {
     {4, {}},                     // Tform16, book page viewer (itemSelector 0)
     {5, {}},                     // TForm2, section menu
     {6, {}},                     // TForm5, section menu
-    {7, {}},                     // Tform21, recording list
+    {7, [] { return new readers::Tform21; }},  // recording list
     {8, {}},                     // TForm7, section menu
     {9, {}},                     // TForm8, games menu
     {11, {}},                    // Tform55, alarm times

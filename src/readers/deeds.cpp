@@ -1,0 +1,160 @@
+#include "readers/deeds.h"
+
+#include "shared/screens.h"
+#include "shared/state.h"
+#include "effects/service.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
+#include "readers/screen_parts.h"
+#include "readers/topic_layouts.h"
+#include "readers/topic_reader.h"
+#include "skin/art.h"
+#include "skin/skin.h"
+
+namespace readers {
+
+namespace {
+
+using shared::state;
+
+constexpr QRgb kNavy = 0xff000080;
+
+// The rows scroll as a topic list whose last position leaves the last row
+// empty; a list shorter than the rows does not scroll.
+constexpr textview::ScrollParams kDeedsScroll{
+    .screen = "form46",
+    .topicUp = {"lups", "m2", textview::kCodeTopicUp},
+    .topicDown = {"ldns", "m3", textview::kCodeTopicDown},
+    .topicK = kDeedsRows,
+    .raiseTopicBound = false,
+    .exitButton = "m4"};
+
+std::vector<QString> rowNames() {
+    std::vector<QString> names;
+    for (int i = 1; i <= kDeedsRows; ++i) names.push_back(QStringLiteral("lls%1").arg(i));
+    return names;
+}
+
+}  // namespace
+
+Tform46::Tform46() : platform::Screen(QStringLiteral("Tform46")) {
+    resize(640, 480);
+    controls_ = platform::buildControls(this, form46Controls());
+    skin::dress(this, form46Controls());
+    rows_ = std::make_unique<TopicLabels>(this, rowNames(), QString(),
+                                          TopicLabelOptions{.normal = QColor::fromRgb(kNavy), .overflowCheck = false},
+                                          [this](platform::Label& row, int tag) { rowClick(row, tag); });
+    scroll_ = std::make_unique<textview::ScrollController>(
+        kDeedsScroll, textview::ScrollController::Hooks{.refillTopics = [this] { fillRows(); }});
+    scroll_->attach(this);
+    bar_ = std::make_unique<media::NarrationBar>(this, QStringLiteral("Panel5"), kForm46Narration);
+    banners_ = {{Channel::Title, QStringLiteral("PAN"), QStringLiteral("PANN")},
+                {Channel::Side, QStringLiteral("pav"), QStringLiteral("panv")}};
+    for (int tag = 1; tag <= 3; ++tag)
+        platform::control<platform::Picture>(this, QStringLiteral("img%1").arg(tag))
+            ->setOnClick([this, tag](platform::ControlCore&) { chooseMode(tag); });
+    for (int tag = 1; tag <= 2; ++tag)
+        platform::control<platform::Label>(this, QStringLiteral("Label%1").arg(tag))
+            ->setOnClick([this, tag](platform::ControlCore&) { choose(tag); });
+    wireExitButton(this, QStringLiteral("m4"), [this] { exit(); });
+    platform::control<platform::Picture>(this, QStringLiteral("m1"))
+        ->setOnMouseMove([](platform::ControlCore&, const platform::MouseInfo&) {
+            effects::service().exitAnimation.stop();
+        });
+    setHandlesKeys(true);
+    setExitControl(QStringLiteral("m4"));
+    if (effects::service().exitAnimation.frames()[0].isNull())
+        effects::service().exitAnimation.setFrames(skin::art::exitFrames());
+}
+
+Tform46::~Tform46() = default;
+
+void Tform46::onShow() {
+    shared::placeScreen(this);
+    scroll_->restPressedPictures();
+    chooseMode(1);
+}
+
+// ---- the lists ----
+
+void Tform46::chooseMode(int tag) {
+    auto* button = platform::control<platform::Picture>(this, QStringLiteral("img%1").arg(tag));
+    if (button == selectedButton_) return;
+    // The list first: a list that cannot be read leaves the screen as it was.
+    std::vector<TopicEntry> entries;
+    if (tag == 3) {
+        const content::List nights = content::loadList(kNightsList);
+        for (int night : kSpecialNights)
+            entries.push_back({content::listLine(nights, night - 1), kNightsBase + 6 * (night - 1)});
+    } else {
+        const content::List names = content::loadList(tag == 1 ? kNightsList : kDaysList);
+        for (std::size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], int(i)});
+    }
+    rows_->deselect();
+    if (selectedButton_) selectedButton_->clear();
+    selectedButton_ = button;
+    const auto* looks = platform::control<platform::Picture>(this, QStringLiteral("Image1"));
+    button->copyRect(QRect(QPoint(0, 0), button->size()), *looks, QRect(button->pos() - looks->pos(), button->size()));
+    button->repaint();
+    entries_ = std::move(entries);
+    mode_ = tag;
+    groupBase_ = tag == 1 ? kNightsBase : tag == 2 ? kDaysBase : 0;
+    // The three special nights never scroll.
+    scroll_->topicsBuilt(tag == 3 ? 0 : int(entries_.size()));
+    fillRows();
+}
+
+void Tform46::fillRows() {
+    rows_->fill(entries_, scroll_->topicTop());
+    hideChooser();
+}
+
+// ---- a row and the chooser ----
+
+void Tform46::rowClick(platform::Label& row, int tag) {
+    rows_->select(&row);
+    state.groupSelector = mode_ == 3 ? tag : groupBase_ + 6 * tag;
+    auto* chooser = platform::control<platform::Panel>(this, QStringLiteral("Panel1"));
+    chooser->show();
+    platform::controlOf(chooser)->bringToFront();
+}
+
+void Tform46::choose(int tag) {
+    stopNarrationTimer();
+    stopBannerTimers();
+    if (tag == 1) state.groupSelector = mode_ == 2 ? kCommonDays : kCommonNights;
+    hideChooser();
+    rows_->deselect();
+    shared::openScreen<Tform26>(this);
+}
+
+void Tform46::hideChooser() { platform::control<platform::Panel>(this, QStringLiteral("Panel1"))->hide(); }
+
+bool Tform46::chooserShown() const {
+    return !platform::control<platform::Panel>(this, QStringLiteral("Panel1"))->isHidden();
+}
+
+// ---- life cycle ----
+
+void Tform46::onActivate() {
+    startBanners(this, banners_);
+    bar_->start();
+}
+
+void Tform46::onDeactivate() {
+    bar_->stop();
+    stopBannerTimers();
+}
+
+bool Tform46::onCloseRequest() {
+    exit();
+    return true;
+}
+
+void Tform46::stopNarrationTimer() { bar_->stop(); }
+
+void Tform46::stopBannerTimers() { stopBanners(banners_); }
+
+void Tform46::exit() { shared::exitScreen(this); }
+
+}  // namespace readers
