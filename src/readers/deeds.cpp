@@ -51,7 +51,7 @@ Tform46::Tform46() : platform::Screen(QStringLiteral("Tform46")) {
     banners_ = {{Channel::Title, QStringLiteral("PAN"), QStringLiteral("PANN")},
                 {Channel::Side, QStringLiteral("pav"), QStringLiteral("panv")}};
     for (int tag = 1; tag <= 3; ++tag)
-        platform::control<platform::Picture>(this, QStringLiteral("img%1").arg(tag))
+        platform::control<platform::Label>(this, QStringLiteral("img%1").arg(tag))
             ->setOnClick([this, tag](platform::ControlCore&) { chooseMode(tag); });
     for (int tag = 1; tag <= 2; ++tag)
         platform::control<platform::Label>(this, QStringLiteral("Label%1").arg(tag))
@@ -78,7 +78,7 @@ void Tform46::onShow() {
 // ---- the lists ----
 
 void Tform46::chooseMode(int tag) {
-    auto* button = platform::control<platform::Picture>(this, QStringLiteral("img%1").arg(tag));
+    auto* button = platform::control<platform::Label>(this, QStringLiteral("img%1").arg(tag));
     if (button == selectedButton_) return;
     // The list first: a list that cannot be read leaves the screen as it was.
     std::vector<TopicEntry> entries;
@@ -91,10 +91,14 @@ void Tform46::chooseMode(int tag) {
         for (std::size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], int(i)});
     }
     rows_->deselect();
-    if (selectedButton_) selectedButton_->clear();
+    if (selectedButton_) {
+        selectedButton_->clearSurface();
+        selectedButton_->repaint();
+    }
     selectedButton_ = button;
     const auto* looks = platform::control<platform::Picture>(this, QStringLiteral("Image1"));
-    button->copyRect(QRect(QPoint(0, 0), button->size()), *looks, QRect(button->pos() - looks->pos(), button->size()));
+    button->copyRect(QRect(QPoint(0, 0), button->size()), looks->picture(),
+                     QRect(button->pos() - looks->pos(), button->size()));
     button->repaint();
     entries_ = std::move(entries);
     mode_ = tag;

@@ -69,7 +69,7 @@ private:
     std::unique_ptr<media::NarrationBar> bar_;
     std::vector<BannerUse> banners_;
     std::vector<TopicEntry> entries_;
-    QPointer<platform::Picture> selectedButton_;
+    QPointer<platform::Label> selectedButton_;
     int mode_ = 0;
     int groupBase_ = 0;
 };

@@ -23,9 +23,9 @@ constexpr const char* kRecordingPhrases = "التسجيلات الصوتية | �
 constexpr const char* kDeedsPhrases = "أعمال الليالي والأيام | شهر الصيام والقيام";
 // The platform's face colour, behind the overflow strip on most readers.
 constexpr QRgb kFace = 0xfff0f0f0;
+constexpr QRgb kGold = 0xfff3db85;
 constexpr QRgb kWhite = 0xffffffff;
 constexpr QRgb kChooser = 0xff0b1a3a;
-constexpr QRgb kGold = 0xfff3db85;
 
 // A topic label: the title in the body face, right-aligned.
 constexpr ControlSpec topicLabel(const char* name, QRect rect, int tag, QRgb colour, int pixels = 27) {
@@ -63,6 +63,13 @@ constexpr ControlSpec listPage(QRect rect) {
             .role = Role::TextWindow};
 }
 
+// The group's title, light on the dark ground.
+constexpr ControlSpec groupTitle() {
+    ControlSpec row = titleLabel("Label3", {200, 29, 260, 38}, 27);
+    row.font.color = kGold;
+    return row;
+}
+
 constexpr ControlSpec plainPicture(const char* name, QRect rect) {
     return {.name = name, .kind = ControlKind::Picture, .rect = rect, .role = Role::Other};
 }
@@ -82,7 +89,7 @@ const ControlSpec kForm26[] = {
     background(),
     textWindow({32, 128, 401, 241}),
     drawTrigger(),
-    titleLabel("Label3", {200, 29, 260, 38}, 27),
+    groupTitle(),
     plainPicture("mr1", {556, 84, kButtonWidth, kButtonHeight}),
     plainPicture("mr2", {503, 84, kButtonWidth, kButtonHeight}),
     plainPicture("mr3", {450, 84, kButtonWidth, kButtonHeight}),
@@ -116,7 +123,7 @@ const ControlSpec kForm47[] = {
     background(),
     textWindow({32, 128, 401, 241}),
     drawTrigger(),
-    titleLabel("Label3", {200, 29, 260, 38}, 27),
+    groupTitle(),
     overflowStrip(kFace),
     topicLabel("lls1", {462, 191, 141, 35}, 1, kNavy),
     topicLabel("lls2", {462, 222, 141, 35}, 2, kNavy),
@@ -135,8 +142,8 @@ const ControlSpec kForm47[] = {
 };
 
 const ControlSpec kForm19[] = {
-    pressedPicture("m2", 316, 34),
-    pressedPicture("m3", 316, 96),
+    pressedPicture("m2", 320, 34),
+    pressedPicture("m3", 320, 96),
     pressedPicture("m4", 140, 176),
     pressedPicture("m5", 140, 356),
     background(),
@@ -146,8 +153,8 @@ const ControlSpec kForm19[] = {
     topicLabel("lls1", {370, 38, 224, 34}, 1, kYellow),
     topicLabel("lls2", {372, 69, 222, 34}, 2, kYellow),
     topicLabel("lls3", {371, 100, 223, 34}, 3, kYellow),
-    button("luptrs", 316, 34, kTopicUp),
-    button("ldntrs", 316, 96, kTopicDown),
+    button("luptrs", 320, 34, kTopicUp),
+    button("ldntrs", 320, 96, kTopicDown),
     button("lupmts", 140, 176, kLineUp),
     button("Label1", 140, 236, kPageUp),
     button("Label4", 140, 296, kPageDown),
@@ -261,12 +268,12 @@ const ControlSpec kForm46[] = {
     {.name = "m2", .kind = ControlKind::Picture, .rect = {463, 104, 36, 35}, .role = Role::PressedPicture},
     {.name = "m3", .kind = ControlKind::Picture, .rect = {463, 406, 38, 36}, .role = Role::PressedPicture},
     background(),
-    {.name = "img1", .kind = ControlKind::Picture, .rect = {512, 123, 102, 41}, .tag = 1, .transparent = true,
-     .cursor = platform::kHandCursor, .role = Role::Item, .arabicCaption = "الليالي"},
-    {.name = "img2", .kind = ControlKind::Picture, .rect = {512, 169, 102, 43}, .tag = 2, .transparent = true,
-     .cursor = platform::kHandCursor, .role = Role::Item, .arabicCaption = "الأيام"},
-    {.name = "img3", .kind = ControlKind::Picture, .rect = {512, 217, 103, 43}, .tag = 3, .transparent = true,
-     .cursor = platform::kHandCursor, .role = Role::Item, .arabicCaption = "ليالي الإحياء"},
+    {.name = "img1", .kind = ControlKind::Label, .rect = {512, 123, 102, 41}, .tag = 1, .transparent = true,
+     .cursor = platform::kHandCursor, .role = Role::Button, .arabicCaption = "الليالي"},
+    {.name = "img2", .kind = ControlKind::Label, .rect = {512, 169, 102, 43}, .tag = 2, .transparent = true,
+     .cursor = platform::kHandCursor, .role = Role::Button, .arabicCaption = "الأيام"},
+    {.name = "img3", .kind = ControlKind::Label, .rect = {512, 217, 103, 43}, .tag = 3, .transparent = true,
+     .cursor = platform::kHandCursor, .role = Role::Button, .arabicCaption = "الإحياء"},
     deedsRow("lls1", 1), deedsRow("lls2", 2), deedsRow("lls3", 3), deedsRow("lls4", 4), deedsRow("lls5", 5),
     deedsRow("lls6", 6), deedsRow("lls7", 7), deedsRow("lls8", 8), deedsRow("lls9", 9), deedsRow("lls10", 10),
     {.name = "lups", .kind = ControlKind::Label, .rect = {461, 102, 36, 35}, .transparent = true,

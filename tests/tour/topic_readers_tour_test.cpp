@@ -1,0 +1,157 @@
+// The topic readers, the deeds screen and the recording list on the sample
+// disc: every group a menu or the deeds screen names is listed, and every
+// topic in it is clicked, showing its text or opening the screen it points
+// to, which is toured the same way and left.
+#include "tour_fixture.h"
+
+#include "platform/files.h"
+#include "platform/media_player.h"
+#include "readers/deeds.h"
+#include "readers/recording_list.h"
+#include "readers/topic_reader.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using tour::TourTest;
+
+class TopicTour : public TourTest {
+protected:
+    // Clicks the topic label and checks what came of it; returns to reader.
+    void clickTopic(readers::TopicReader* reader, platform::Label* label) {
+        const int n = label->tag();
+        SCOPED_TRACE("topic " + std::to_string(n));
+        ui::click(label);
+        if (active() == reader) {
+            EXPECT_GT(reader->lineCount(), 0) << "topic " << n << " shows no text";
+            const std::string narration = "data3\\dat" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") +
+                                          std::to_string(n) + ".dat";
+            if (platform::discFileExists(narration)) {
+                EXPECT_EQ(shared::state.sharedPlayer->fileName(), narration);
+                EXPECT_TRUE(shared::state.sharedPlayer->isOpen());
+            }
+            ++textsShown;
+            return;
+        }
+        ++screensOpened;
+        platform::Screen* opened = active();
+        if (auto* topics = dynamic_cast<readers::TopicReader*>(opened)) {
+            walk(topics);
+        } else if (auto* text = dynamic_cast<readers::TextReader*>(opened)) {
+            EXPECT_GT(text->lineCount(), 0) << opened->className().toStdString();
+        }
+        QPointer<platform::Screen> alive(opened);
+        ui::click(ui::findControl(opened, QStringLiteral("m6")));
+        EXPECT_TRUE(!alive || alive->isReleased());
+        ASSERT_EQ(active(), reader);
+    }
+
+    // Every mode of the reader, every topic of each, by the real arrows.
+    void walk(readers::TopicReader* reader) {
+        SCOPED_TRACE(reader->className().toStdString());
+        std::vector<QWidget*> modes;
+        for (int tag = 1; tag <= 3; ++tag)
+            if (auto* md = reader->findChild<QWidget*>(QStringLiteral("md%1").arg(tag)); md && !md->isHidden())
+                modes.push_back(md);
+        if (modes.empty()) modes.push_back(nullptr);
+        for (QWidget* mode : modes) {
+            if (mode) ui::click(mode);
+            const int count = int(reader->topics().size());
+            EXPECT_GT(count, 0) << "group " << reader->group() << " is empty";
+            for (int i = 0; i < std::min(count, 3); ++i) clickTopic(reader, reader->labels().label(i));
+            while (reader->topicTop() + 3 < count) {
+                ui::click(ui::findControl(reader, QStringLiteral("ldntrs")));
+                clickTopic(reader, reader->labels().label(2));
+            }
+            ++groupsListed;
+        }
+        EXPECT_TRUE(errors.shown.empty()) << lastError();
+    }
+
+    template <class T>
+    void tourTopics(std::function<void()> select, const std::string& what) {
+        SCOPED_TRACE(what);
+        platform::Screen* opener = active();
+        select();
+        auto* reader = shared::openScreen<T>(opener);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+        advance(1000);
+        walk(reader);
+        ui::click(ui::findControl(reader, QStringLiteral("m6")));
+        ASSERT_EQ(active(), opener);
+    }
+
+    int textsShown = 0, screensOpened = 0, groupsListed = 0;
+};
+
+TEST_F(TopicTour, EveryTopicReaderGroupOnTheSampleDisc) {
+    runTour([this] {
+        using shared::state;
+        // The section menus' openers, as those menus write them.
+        tourTopics<readers::Tform19>([] {}, "TForm3 label 1");
+        tourTopics<readers::Tform20>([] {}, "TForm3 label 6");
+        for (int g : {6, 7, 8, 9, 21, 20, 17, 406, 408, 409})
+            tourTopics<readers::Tform47>([g] { state.listSelector = g; }, "list " + std::to_string(g));
+        for (int g : {11, 14, 422, 425, 416, 419})
+            tourTopics<readers::Tform26>([g] { state.groupSelector = g; }, "groups " + std::to_string(g));
+        tourTopics<readers::Tform51>([] {}, "TForm2 item 5");
+        EXPECT_GT(screensOpened, 10);
+        EXPECT_GT(textsShown, 100);
+    }, 110000);
+}
+
+TEST_F(TopicTour, TheDeedsOfEveryNightAndDay) {
+    runTour([this] {
+        auto* deeds = shared::openScreen<readers::Tform46>(menu());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(deeds));
+        advance(1000);
+        EXPECT_EQ(shared::state.sharedPlayer->fileName(), readers::kForm46Narration);
+        auto open = [&](int row, int choice) {
+            ui::click(ui::findControl(deeds, QStringLiteral("lls%1").arg(row)));
+            ui::click(ui::findControl(deeds, QStringLiteral("Label%1").arg(choice)));
+            auto* reader = dynamic_cast<readers::TopicReader*>(active());
+            ASSERT_TRUE(reader) << "row " << row;
+            walk(reader);
+            ui::click(ui::findControl(reader, QStringLiteral("m6")));
+            ASSERT_EQ(active(), deeds);
+        };
+        for (int mode : {1, 2}) {
+            ui::click(ui::findControl(deeds, QStringLiteral("img%1").arg(mode)));
+            open(1, 1);  // the common deeds
+            for (int entry = 0; entry < 30; ++entry) {
+                SCOPED_TRACE("mode " + std::to_string(mode) + " entry " + std::to_string(entry));
+                while (deeds->listTop() + 10 <= entry) ui::click(ui::findControl(deeds, QStringLiteral("ldns")));
+                open(entry - deeds->listTop() + 1, 2);
+                EXPECT_EQ(shared::state.groupSelector, (mode == 1 ? 31 : 211) + 6 * entry);
+            }
+        }
+        ui::click(ui::findControl(deeds, QStringLiteral("img3")));
+        for (int row = 1; row <= 3; ++row) open(row, 2);
+        ui::click(ui::findControl(deeds, QStringLiteral("m4")));
+        EXPECT_EQ(active(), menu());
+    }, 110000);
+}
+
+TEST_F(TopicTour, TheRecordingListFromMainMenuItemSeven) {
+    runTour([this] {
+        menuItem(7)();
+        auto* list = dynamic_cast<readers::Tform21*>(active());
+        ASSERT_TRUE(list) << "item 7 opened no recording list";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        const int entries = int(list->entries().size());
+        EXPECT_GE(entries, 6);
+        for (int i = 0; i < entries; ++i) {
+            if (i >= 6) ui::click(ui::findControl(list, QStringLiteral("ldntrs")));
+            ui::click(list->labels().label(std::min(i, 5)));
+            EXPECT_EQ(shared::state.sharedPlayer->fileName(), readers::recordingFileName(i));
+            EXPECT_TRUE(advanceUntil([] { return shared::state.sharedPlayer->length() > 0; }, 30))
+                << "recording " << i << " does not play";
+        }
+        ui::click(ui::findControl(list, QStringLiteral("m6")));
+        EXPECT_EQ(active(), menu());
+    });
+}
+
+}  // namespace
