@@ -61,7 +61,8 @@ protected:
             const int count = int(reader->topics().size());
             EXPECT_GT(count, 0) << "group " << reader->group() << " is empty";
             for (int i = 0; i < std::min(count, 3); ++i) clickTopic(reader, reader->labels().label(i));
-            while (reader->topicTop() + 3 < count) {
+            // Bounded, so a list that stops moving cannot hold the tour.
+            for (int step = 0; step < count && reader->topicTop() + 3 < count; ++step) {
                 ui::click(ui::findControl(reader, QStringLiteral("ldntrs")));
                 clickTopic(reader, reader->labels().label(2));
             }
@@ -122,7 +123,8 @@ TEST_F(TopicTour, TheDeedsOfEveryNightAndDay) {
             open(1, 1);  // the common deeds
             for (int entry = 0; entry < 30; ++entry) {
                 SCOPED_TRACE("mode " + std::to_string(mode) + " entry " + std::to_string(entry));
-                while (deeds->listTop() + 10 <= entry) ui::click(ui::findControl(deeds, QStringLiteral("ldns")));
+                for (int step = 0; step < 30 && deeds->listTop() + 10 <= entry; ++step)
+                    ui::click(ui::findControl(deeds, QStringLiteral("ldns")));
                 open(entry - deeds->listTop() + 1, 2);
                 EXPECT_EQ(shared::state.groupSelector, (mode == 1 ? 31 : 211) + 6 * entry);
             }
