@@ -5,6 +5,7 @@
 #include "effects/service.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
+#include "platform/error.h"
 #include "readers/screen_parts.h"
 #include "readers/topic_layouts.h"
 #include "readers/topic_reader.h"
@@ -84,6 +85,10 @@ void Tform46::chooseMode(int tag) {
     std::vector<TopicEntry> entries;
     if (tag == 3) {
         const content::List nights = content::loadList(kNightsList);
+        if (int(nights.size()) < kSpecialNights[2])
+            throw platform::Error(platform::ErrorKind::General,
+                                  std::string(kNightsList) + " holds fewer than " +
+                                      std::to_string(kSpecialNights[2]) + " nights");
         for (int night : kSpecialNights)
             entries.push_back({content::listLine(nights, night - 1), kNightsBase + 6 * (night - 1)});
     } else {

@@ -207,7 +207,7 @@ private:
         KeyBuilder key;
         key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
         for (const char* dir : {"texts", "lists", "topics", "narrations"}) key.add(sourceKey(options_.source / dir));
-        add({"topics", topicFileNames(), key.hex(), false, [this] {
+        add({"topics", topicFileNames(options_.source), key.hex(), false, [this] {
                  for (const auto& [name, bytes] : topicFiles(options_.source, content_, shape_)) disc_.write(name, bytes);
              }});
     }

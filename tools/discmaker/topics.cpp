@@ -87,9 +87,11 @@ std::map<int, LinkTopic> loadLinkTopics(const fs::path& sourceDir) {
     return links;
 }
 
-std::vector<std::string> topicFileNames() {
-    return {"data2\\ram0075", "data2\\ram0076", "data2\\ram0077", "data2\\ram0069", "data2\\ram0070",
-            "data2\\ram0103"};
+std::vector<std::string> topicFileNames(const fs::path& sourceDir) {
+    std::vector<std::string> names = {"data2\\ram0075", "data2\\ram0076", "data2\\ram0077", "data2\\ram0103"};
+    if (fs::exists(sourceDir / "topics" / "nights.tsv")) names.push_back("data2\\ram0069");
+    if (fs::exists(sourceDir / "topics" / "days.tsv")) names.push_back("data2\\ram0070");
+    return names;
 }
 
 std::map<std::string, std::string> topicFiles(const fs::path& sourceDir, const DiscContent& content,
@@ -118,8 +120,10 @@ std::map<std::string, std::string> topicFiles(const fs::path& sourceDir, const D
     files["data2\\ram0075"] = titles.bytes();
     files["data2\\ram0076"] = discwrite::indexText(titleIndex);
     files["data2\\ram0077"] = discwrite::indexText(descriptors);
-    files["data2\\ram0069"] = discwrite::listText(names(sourceDir / "topics" / "nights.tsv", shape));
-    files["data2\\ram0070"] = discwrite::listText(names(sourceDir / "topics" / "days.tsv", shape));
+    // A disc without the deeds screen's lists has no such files.
+    for (const auto& [file, name] : {std::pair{"nights.tsv", "data2\\ram0069"}, std::pair{"days.tsv", "data2\\ram0070"}})
+        if (fs::exists(sourceDir / "topics" / file))
+            files[name] = discwrite::listText(names(sourceDir / "topics" / file, shape));
     files["data2\\ram0103"] = discwrite::listText(recordingTitles(content, shape));
     return files;
 }

@@ -40,6 +40,7 @@ std::map<int, LinkTopic> loadLinkTopics(const std::filesystem::path& sourceDir);
 // a target that is no text or no group) and returns the files by title name.
 std::map<std::string, std::string> topicFiles(const std::filesystem::path& sourceDir, const DiscContent& content,
                                               const Shaper& shape);
-std::vector<std::string> topicFileNames();
+// The files topicFiles makes from this source folder.
+std::vector<std::string> topicFileNames(const std::filesystem::path& sourceDir);
 
 }  // namespace discmaker
