@@ -2,15 +2,11 @@
 
 #include "shared/screens.h"
 #include "shared/state.h"
-#include "effects/service.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
 #include "platform/error.h"
-#include "readers/screen_parts.h"
 #include "readers/topic_layouts.h"
 #include "readers/topic_reader.h"
-#include "skin/art.h"
-#include "skin/skin.h"
 
 namespace readers {
 
@@ -38,34 +34,23 @@ std::vector<QString> rowNames() {
 
 }  // namespace
 
-Tform46::Tform46() : platform::Screen(QStringLiteral("Tform46")) {
-    resize(640, 480);
-    controls_ = platform::buildControls(this, form46Controls());
-    skin::dress(this, form46Controls());
+Tform46::Tform46()
+    : ListScreen(QStringLiteral("Tform46"), {.controls = form46Controls(),
+                                             .narrationPanel = QStringLiteral("Panel5"),
+                                             .narrationFile = kForm46Narration,
+                                             .exitButton = QStringLiteral("m4")}) {
     rows_ = std::make_unique<TopicLabels>(this, rowNames(), QString(),
                                           TopicLabelOptions{.normal = QColor::fromRgb(kNavy), .overflowCheck = false},
                                           [this](platform::Label& row, int tag) { rowClick(row, tag); });
     scroll_ = std::make_unique<textview::ScrollController>(
         kDeedsScroll, textview::ScrollController::Hooks{.refillTopics = [this] { fillRows(); }});
     scroll_->attach(this);
-    bar_ = std::make_unique<media::NarrationBar>(this, QStringLiteral("Panel5"), kForm46Narration);
-    banners_ = {{Channel::Title, QStringLiteral("PAN"), QStringLiteral("PANN")},
-                {Channel::Side, QStringLiteral("pav"), QStringLiteral("panv")}};
     for (int tag = 1; tag <= 3; ++tag)
         platform::control<platform::Label>(this, QStringLiteral("img%1").arg(tag))
             ->setOnClick([this, tag](platform::ControlCore&) { chooseMode(tag); });
     for (int tag = 1; tag <= 2; ++tag)
         platform::control<platform::Label>(this, QStringLiteral("Label%1").arg(tag))
             ->setOnClick([this, tag](platform::ControlCore&) { choose(tag); });
-    wireExitButton(this, QStringLiteral("m4"), [this] { exit(); });
-    platform::control<platform::Picture>(this, QStringLiteral("m1"))
-        ->setOnMouseMove([](platform::ControlCore&, const platform::MouseInfo&) {
-            effects::service().exitAnimation.stop();
-        });
-    setHandlesKeys(true);
-    setExitControl(QStringLiteral("m4"));
-    if (effects::service().exitAnimation.frames()[0].isNull())
-        effects::service().exitAnimation.setFrames(skin::art::exitFrames());
 }
 
 Tform46::~Tform46() = default;
@@ -142,28 +127,5 @@ void Tform46::hideChooser() { platform::control<platform::Panel>(this, QStringLi
 bool Tform46::chooserShown() const {
     return !platform::control<platform::Panel>(this, QStringLiteral("Panel1"))->isHidden();
 }
-
-// ---- life cycle ----
-
-void Tform46::onActivate() {
-    startBanners(this, banners_);
-    bar_->start();
-}
-
-void Tform46::onDeactivate() {
-    bar_->stop();
-    stopBannerTimers();
-}
-
-bool Tform46::onCloseRequest() {
-    exit();
-    return true;
-}
-
-void Tform46::stopNarrationTimer() { bar_->stop(); }
-
-void Tform46::stopBannerTimers() { stopBanners(banners_); }
-
-void Tform46::exit() { shared::exitScreen(this); }
 
 }  // namespace readers

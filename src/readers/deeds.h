@@ -6,10 +6,7 @@
 // or on those of that one.
 
 #include "content/lists.h"
-#include "media/narration_bar.h"
-#include "platform/layout.h"
-#include "platform/screen.h"
-#include "readers/text_reader.h"
+#include "readers/list_screen.h"
 #include "readers/topic_labels.h"
 #include "textview/scroll_controller.h"
 
@@ -31,7 +28,7 @@ inline constexpr int kDeedsRows = 10;
 // groups of those nights.
 inline constexpr int kSpecialNights[] = {19, 21, 23};
 
-class Tform46 final : public platform::Screen {
+class Tform46 final : public ListScreen {
     Q_OBJECT
 
 public:
@@ -39,13 +36,7 @@ public:
     ~Tform46() override;
 
     void onShow() override;
-    void onActivate() override;
-    void onDeactivate() override;
-    bool onCloseRequest() override;
-    void stopNarrationTimer() override;
-    void stopBannerTimers() override;
 
-    void exit();
     void chooseMode(int tag);
     void rowClick(platform::Label& row, int tag);
     // The chooser: Tag 1 the common deeds, Tag 2 those of the row.
@@ -57,17 +48,13 @@ public:
     bool chooserShown() const;
     TopicLabels& rows() { return *rows_; }
     textview::ScrollController& scroll() { return *scroll_; }
-    media::NarrationBar& narration() { return *bar_; }
 
 private:
     void fillRows();
     void hideChooser();
 
-    platform::ControlMap controls_;
     std::unique_ptr<TopicLabels> rows_;
     std::unique_ptr<textview::ScrollController> scroll_;
-    std::unique_ptr<media::NarrationBar> bar_;
-    std::vector<BannerUse> banners_;
     std::vector<TopicEntry> entries_;
     QPointer<platform::Label> selectedButton_;
     int mode_ = 0;

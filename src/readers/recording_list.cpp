@@ -7,10 +7,7 @@
 #include "platform/controls/picture.h"
 #include "platform/files.h"
 #include "platform/media_player.h"
-#include "readers/screen_parts.h"
 #include "readers/topic_layouts.h"
-#include "skin/art.h"
-#include "skin/skin.h"
 
 namespace readers {
 
@@ -32,29 +29,22 @@ std::string recordingFileName(int entry) {
     return "data3\\dat" + std::to_string(kFirstRecording + entry) + ".dat";
 }
 
-Tform21::Tform21() : platform::Screen(QStringLiteral("Tform21")) {
-    resize(640, 480);
-    controls_ = platform::buildControls(this, form21Controls());
-    skin::dress(this, form21Controls());
+Tform21::Tform21()
+    : ListScreen(QStringLiteral("Tform21"), {.controls = form21Controls(),
+                                             .narrationPanel = QStringLiteral("Panel1"),
+                                             .narrationFile = kForm21Narration,
+                                             .exitButton = QStringLiteral("m6")}) {
     labels_ = std::make_unique<TopicLabels>(
         this, rowNames(6), QStringLiteral("labcamov"), TopicLabelOptions{.normal = QColor::fromRgb(kNavy)},
         [this](platform::Label& label, int entry) { entryClick(label, entry); });
     scroll_ = std::make_unique<textview::ScrollController>(
         textview::scrollParams("form21"), textview::ScrollController::Hooks{.refillTopics = [this] { refill(); }});
     scroll_->attach(this);
-    bar_ = std::make_unique<media::NarrationBar>(this, QStringLiteral("Panel1"), kForm21Narration);
-    banners_ = {{Channel::Title, QStringLiteral("PAN"), QStringLiteral("PANN")},
-                {Channel::Side, QStringLiteral("pav"), QStringLiteral("panv")}};
-    wireExitButton(this, QStringLiteral("m6"), [this] { exit(); });
     platform::control<platform::Picture>(this, QStringLiteral("m1"))
         ->setOnMouseMove([this](platform::ControlCore&, const platform::MouseInfo&) {
             labels_->hideStrip();
             effects::service().exitAnimation.stop();
         });
-    setHandlesKeys(true);
-    setExitControl(QStringLiteral("m6"));
-    if (effects::service().exitAnimation.frames()[0].isNull())
-        effects::service().exitAnimation.setFrames(skin::art::exitFrames());
 }
 
 Tform21::~Tform21() = default;
@@ -84,32 +74,15 @@ void Tform21::entryClick(platform::Label& label, int entry) {
     labels_->select(&label);
     const std::string file = recordingFileName(entry);
     if (shared::state.sharedPlayer && platform::discFileExists(file)) {
-        bar_->openNow(file);
+        narration().openNow(file);
         return;
     }
-    if (playerOpen()) bar_->closeAndHide();
-}
-
-void Tform21::onActivate() {
-    startBanners(this, banners_);
-    bar_->start();
+    if (playerOpen()) narration().closeAndHide();
 }
 
 void Tform21::onDeactivate() {
-    bar_->stop();
-    if (playerOpen()) bar_->closeAndHide();
-    stopBannerTimers();
+    ListScreen::onDeactivate();
+    if (playerOpen()) narration().closeAndHide();
 }
-
-bool Tform21::onCloseRequest() {
-    exit();
-    return true;
-}
-
-void Tform21::stopNarrationTimer() { bar_->stop(); }
-
-void Tform21::stopBannerTimers() { stopBanners(banners_); }
-
-void Tform21::exit() { shared::exitScreen(this); }
 
 }  // namespace readers

@@ -4,10 +4,7 @@
 // narration bar. The list labels, their colours and the overflow strip are
 // the topic readers' (topic_labels.h).
 
-#include "media/narration_bar.h"
-#include "platform/layout.h"
-#include "platform/screen.h"
-#include "readers/text_reader.h"
+#include "readers/list_screen.h"
 #include "readers/topic_labels.h"
 #include "textview/scroll_controller.h"
 
@@ -26,7 +23,7 @@ inline constexpr int kMaxRecordings = 51;
 // "data3\dat451.dat" for entry 0.
 std::string recordingFileName(int entry);
 
-class Tform21 final : public platform::Screen {
+class Tform21 final : public ListScreen {
     Q_OBJECT
 
 public:
@@ -35,28 +32,20 @@ public:
 
     void onCreate() override;
     void onShow() override;
-    void onActivate() override;
+    // A recording belongs to this screen: it ends when another comes on top.
     void onDeactivate() override;
-    bool onCloseRequest() override;
-    void stopNarrationTimer() override;
-    void stopBannerTimers() override;
 
-    void exit();
     void entryClick(platform::Label& label, int entry);
 
     const std::vector<TopicEntry>& entries() const { return entries_; }
     textview::ScrollController& scroll() { return *scroll_; }
-    media::NarrationBar& narration() { return *bar_; }
     TopicLabels& labels() { return *labels_; }
 
 private:
     void refill();
 
-    platform::ControlMap controls_;
     std::unique_ptr<TopicLabels> labels_;
     std::unique_ptr<textview::ScrollController> scroll_;
-    std::unique_ptr<media::NarrationBar> bar_;
-    std::vector<BannerUse> banners_;
     std::vector<TopicEntry> entries_;
 };
 

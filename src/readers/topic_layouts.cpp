@@ -8,6 +8,9 @@
 
 #include "readers/layout_rows.h"
 
+#include <algorithm>
+#include <array>
+
 namespace readers {
 
 namespace {
@@ -78,68 +81,52 @@ constexpr ControlSpec highlight(const char* name, QRect rect) {
     return {.name = name, .kind = ControlKind::Picture, .rect = rect, .role = Role::HighlightPicture};
 }
 
-const ControlSpec kForm26[] = {
-    plainPicture("Imgee2", {466, 290, 134, 62}),
-    highlight("Image1", {446, 82, 162, 62}),
-    listPage({456, 186, 153, 104}),
-    pressedPicture("m2", 470, 292),
-    pressedPicture("m3", 548, 292),
-    pressedPicture("m4", 40, 404),
-    pressedPicture("m5", 196, 404),
-    background(),
-    textWindow({32, 128, 401, 241}),
-    drawTrigger(),
-    groupTitle(),
-    plainPicture("mr1", {556, 84, kButtonWidth, kButtonHeight}),
-    plainPicture("mr2", {503, 84, kButtonWidth, kButtonHeight}),
-    plainPicture("mr3", {450, 84, kButtonWidth, kButtonHeight}),
-    modeButton("md1", {556, 84}, 1, "القسم الأول"),
-    modeButton("md2", {503, 84}, 2, "القسم الثاني"),
-    modeButton("md3", {450, 84}, 3, "القسم الثالث"),
-    overflowStrip(kWhite),
-    topicLabel("lls1", {463, 192, 139, 31}, 1, kNavy),
-    topicLabel("lls2", {463, 223, 139, 31}, 2, kNavy),
-    topicLabel("lls3", {463, 254, 139, 31}, 3, kNavy),
-    button("luptrs", 470, 292, kTopicUp),
-    button("ldntrs", 548, 292, kTopicDown),
-    button("lupmts", 40, 404, kLineUp),
-    button("Label1", 92, 404, kPageUp),
-    button("Label4", 144, 404, kPageDown),
-    button("ldnmts", 196, 404, kLineDown),
-    bannerLabel("PAN", kShortBanner),
-    bannerStrip("PANN", kShortStrip, kTopicPhrases),
-    exitButton(),
-    lineStore(607, 39),
-    media::narrationPanel("Panel1", 250, 414),
-};
+// Tables joined from their parts, in stacking order.
+template <std::size_t... N>
+constexpr auto join(const std::array<ControlSpec, N>&... parts) {
+    std::array<ControlSpec, (N + ...)> table{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), table.begin() + std::ptrdiff_t(at)), at += N), ...);
+    return table;
+}
 
-const ControlSpec kForm47[] = {
-    plainPicture("Imgee2", {466, 294, 134, 62}),
-    listPage({456, 186, 153, 108}),
-    pressedPicture("m2", 470, 296),
-    pressedPicture("m3", 548, 296),
-    pressedPicture("m4", 40, 404),
-    pressedPicture("m5", 196, 404),
-    background(),
-    textWindow({32, 128, 401, 241}),
-    drawTrigger(),
-    groupTitle(),
-    overflowStrip(kFace),
-    topicLabel("lls1", {462, 191, 141, 35}, 1, kNavy),
-    topicLabel("lls2", {462, 222, 141, 35}, 2, kNavy),
-    topicLabel("lls3", {462, 253, 141, 35}, 3, kNavy),
-    button("luptrs", 470, 296, kTopicUp),
-    button("ldntrs", 548, 296, kTopicDown),
-    button("lupmts", 40, 404, kLineUp),
-    button("Label1", 92, 404, kPageUp),
-    button("Label4", 144, 404, kPageDown),
-    button("ldnmts", 196, 404, kLineDown),
-    bannerLabel("PAN", kShortBanner),
-    bannerStrip("PANN", kShortStrip, kTopicPhrases),
-    exitButton(),
-    lineStore(607, 39),
-    media::narrationPanel("Panel1", 250, 414),
-};
+// form26 and form47 share their text window, its buttons below it, the
+// group's title and the short banner; they differ in their list.
+constexpr std::array kGroupReaderUnder{pressedPicture("m4", 40, 404), pressedPicture("m5", 196, 404), background(),
+                                       textWindow({32, 128, 401, 241}), drawTrigger(), groupTitle()};
+constexpr std::array kGroupReaderOver{
+    button("lupmts", 40, 404, kLineUp),   button("Label1", 92, 404, kPageUp),
+    button("Label4", 144, 404, kPageDown), button("ldnmts", 196, 404, kLineDown),
+    bannerLabel("PAN", kShortBanner),     bannerStrip("PANN", kShortStrip, kTopicPhrases),
+    exitButton(),                         lineStore(607, 39),
+    media::narrationPanel("Panel1", 250, 414)};
+
+// The topic arrows under a list, their cover, and their pressed looks.
+constexpr std::array<ControlSpec, 3> topicArrowsUnder(int top) {
+    return {plainPicture("Imgee2", {466, top - 2, 134, 62}), pressedPicture("m2", 470, top),
+            pressedPicture("m3", 548, top)};
+}
+constexpr std::array<ControlSpec, 2> topicArrows(int top) {
+    return {button("luptrs", 470, top, kTopicUp), button("ldntrs", 548, top, kTopicDown)};
+}
+
+constexpr auto kForm26 = join(
+    std::array{listPage({456, 186, 153, 104}), highlight("Image1", {446, 82, 162, 62})}, topicArrowsUnder(292),
+    kGroupReaderUnder,
+    std::array{plainPicture("mr1", {556, 84, kButtonWidth, kButtonHeight}),
+               plainPicture("mr2", {503, 84, kButtonWidth, kButtonHeight}),
+               plainPicture("mr3", {450, 84, kButtonWidth, kButtonHeight}),
+               modeButton("md1", {556, 84}, 1, "القسم الأول"), modeButton("md2", {503, 84}, 2, "القسم الثاني"),
+               modeButton("md3", {450, 84}, 3, "القسم الثالث"), overflowStrip(kWhite),
+               topicLabel("lls1", {463, 192, 139, 31}, 1, kNavy), topicLabel("lls2", {463, 223, 139, 31}, 2, kNavy),
+               topicLabel("lls3", {463, 254, 139, 31}, 3, kNavy)},
+    topicArrows(292), kGroupReaderOver);
+
+constexpr auto kForm47 = join(
+    std::array{listPage({456, 186, 153, 108})}, topicArrowsUnder(296), kGroupReaderUnder,
+    std::array{overflowStrip(kFace), topicLabel("lls1", {462, 191, 141, 35}, 1, kNavy),
+               topicLabel("lls2", {462, 222, 141, 35}, 2, kNavy), topicLabel("lls3", {462, 253, 141, 35}, 3, kNavy)},
+    topicArrows(296), kGroupReaderOver);
 
 const ControlSpec kForm19[] = {
     pressedPicture("m2", 320, 34),
