@@ -289,6 +289,23 @@ TEST_F(TopicReaderTest, Form19ListsGroupFiveAtShowWithItsOwnNarration) {
     EXPECT_FALSE(player.isOpen());
 }
 
+TEST_F(TopicReaderTest, Form20RefusesATopicClickWhileAnotherHandlerRuns) {
+    writeTopicDisc({.groups = {{10, {3, 4, 5, 6}}}});
+    auto* reader = openReader<readers::Tform20>();
+    EXPECT_EQ(shownTitles(reader), titlesOf({3, 4, 5}));
+    reader->scroll().screenBusy() = true;
+    clickLabel("lls1");
+    EXPECT_EQ(reader->labels().selected(), nullptr);
+    EXPECT_EQ(reader->view().lineCount(), 0);
+    reader->scroll().screenBusy() = false;
+    clickLabel("lls1");
+    EXPECT_EQ(reader->view().store().textLines(), storeLines(3));
+    EXPECT_FALSE(reader->scroll().screenBusy()) << "the click clears the flag it set";
+    // No overflow check on this screen: the strip stays away.
+    ui::moveOver(label("lls2"));
+    EXPECT_EQ(label("labcamov")->y(), 1000);
+}
+
 TEST_F(TopicReaderTest, Form47ListsItsGroupWithItsTitle) {
     writeTopicDisc({.groups = {{20, {3, 4, 5, 6}}}});
     auto* reader = openReader<readers::Tform47>(&shared::state.listSelector, 20);
