@@ -19,8 +19,6 @@ TEST_F(TourTest, TopicReaderShots) {
         ui::click(active(), QStringLiteral("lls1"));
         advance(1500);
         tour::saveShot(active(), QStringLiteral("Tform19"));
-        ui::moveOver(ui::findControl(active(), QStringLiteral("lls1")));
-        tour::saveShot(active(), QStringLiteral("Tform19-overflow"));
         leave();
 
         shared::openScreen<readers::Tform20>(menu());
@@ -38,6 +36,15 @@ TEST_F(TourTest, TopicReaderShots) {
         ui::click(active(), QStringLiteral("lls1"));
         advance(1500);
         tour::saveShot(active(), QStringLiteral("Tform26"));
+        leave();
+
+        // A title wider than its label, whole in the overflow strip.
+        shared::state.groupSelector = 14;
+        auto* rules = shared::openScreen<readers::Tform26>(menu());
+        ui::click(rules, QStringLiteral("md1"));
+        for (int i = 0; i < 3 && !rules->labels().stripShows(); ++i) ui::moveOver(rules->labels().label(i));
+        EXPECT_TRUE(rules->labels().stripShows()) << "no title of group 14 is wider than its label";
+        tour::saveShot(rules, QStringLiteral("Tform26-overflow"));
         leave();
 
         // A group of two: its topic arrows covered, its third button gone.
