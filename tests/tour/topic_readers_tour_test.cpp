@@ -1,7 +1,8 @@
 // The topic readers, the deeds screen and the recording list on the sample
-// disc: every group a menu or the deeds screen names is listed, and every
-// topic in it is clicked, showing its text or opening the screen it points
-// to, which is toured the same way and left.
+// disc, each opened from its real menu: every group a menu or the deeds
+// screen names is listed, and every topic in it is clicked, showing its
+// text or opening the screen it points to, which is toured the same way and
+// left.
 #include "tour_fixture.h"
 
 #include "platform/files.h"
@@ -79,41 +80,90 @@ protected:
         EXPECT_TRUE(errors.shown.empty()) << lastError();
     }
 
-    template <class T>
-    void tourTopics(std::function<void()> select, const std::string& what) {
+    // A control of the screen in front that opens a topic reader: the
+    // reader is walked and left, back to that screen.
+    void reader(const QString& control, const std::string& what) {
         SCOPED_TRACE(what);
         platform::Screen* opener = active();
-        select();
-        auto* reader = shared::openScreen<T>(opener);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+        if (!clickShown(ui::findControl(opener, control))) {
+            ADD_FAILURE() << control.toStdString() << " is not shown";
+            return;
+        }
+        auto* topics = dynamic_cast<readers::TopicReader*>(active());
+        ASSERT_TRUE(topics) << control.toStdString() << " opened no topic reader";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(topics));
         advance(1000);
-        walk(reader);
-        ui::click(ui::findControl(reader, QStringLiteral("m6")));
+        walk(topics);
+        ui::click(ui::findControl(topics, QStringLiteral("m6")));
         ASSERT_EQ(active(), opener);
+    }
+    // The screen in front shows a panel or opens a menu.
+    void press(const QString& control) {
+        ui::click(ui::findControl(active(), control));
+        advance(200);
+    }
+    void leaveMenu() {
+        ui::click(ui::findControl(active(), QStringLiteral("mout")));
+        advance(100);
     }
 
     int textsShown = 0, screensOpened = 0, groupsListed = 0;
 };
 
-TEST_F(TopicTour, EveryTopicReaderGroupOnTheSampleDisc) {
+TEST_F(TopicTour, EveryTopicReaderFromItsMenu) {
     runTour([this] {
-        using shared::state;
-        // The section menus' openers, as those menus write them.
-        tourTopics<readers::Tform19>([] {}, "TForm3 label 1");
-        tourTopics<readers::Tform20>([] {}, "TForm3 label 6");
-        for (int g : {6, 7, 8, 9, 21, 20, 17, 406, 408, 409})
-            tourTopics<readers::Tform47>([g] { state.listSelector = g; }, "list " + std::to_string(g));
-        for (int g : {11, 14, 422, 425, 416, 419})
-            tourTopics<readers::Tform26>([g] { state.groupSelector = g; }, "groups " + std::to_string(g));
-        tourTopics<readers::Tform51>([] {}, "TForm2 item 5");
-        EXPECT_GT(screensOpened, 10);
+        // Ramadan topics: its four panels.
+        menuItem(3)();
+        ASSERT_EQ(active()->className(), QStringLiteral("TForm3"));
+        press("Img2");
+        reader("Label1", "TForm3 label 1, Tform19");
+        for (const char* label : {"Label2", "Label3", "Label4", "Label5"}) reader(label, label);
+        reader("Label6", "TForm3 label 6, Tform20");
+        press("Img1");
+        reader("Label7", "TForm3 label 7");
+        reader("Label8", "TForm3 label 8");
+        press("Img4");
+        reader("Label10", "TForm3 label 10");
+        press("Img4");
+        press("Label9");
+        reader("Label11", "TForm3 label 11, Tform26");
+        reader("Label12", "TForm3 label 12, Tform26");
+        leaveMenu();
+
+        // Works and worship, and the menus below it.
+        menuItem(5)();
+        ASSERT_EQ(active()->className(), QStringLiteral("TForm2"));
+        reader("Img2", "TForm2 item 2, Tform47");
+        reader("Img5", "TForm2 item 5, Tform51");
+        press("Img6");
+        reader("Label1", "TForm2 panel label 1");
+        reader("Label2", "TForm2 panel label 2");
+        press("Img7");
+        reader("Label3", "TForm2 panel label 3");
+        reader("Label4", "TForm2 panel label 4");
+        press("Img3");
+        ASSERT_EQ(active()->className(), QStringLiteral("TForm22"));
+        reader("Img3", "TForm22 item 3");
+        press("Img2");
+        ASSERT_EQ(active()->className(), QStringLiteral("TForm54"));
+        reader("Img6", "TForm54 item 6");
+        leaveMenu();
+        leaveMenu();
+        leaveMenu();
+        ASSERT_EQ(active(), menu());
+        EXPECT_GT(groupsListed, 25);
+        EXPECT_EQ(screensOpened, 9) << "each link topic of the disc opens its screen";
         EXPECT_GT(textsShown, 100);
     }, 110000);
 }
 
 TEST_F(TopicTour, TheDeedsOfEveryNightAndDay) {
     runTour([this] {
-        auto* deeds = shared::openScreen<readers::Tform46>(menu());
+        menuItem(5)();
+        ASSERT_EQ(active()->className(), QStringLiteral("TForm2"));
+        press("Img1");
+        auto* deeds = dynamic_cast<readers::Tform46*>(active());
+        ASSERT_TRUE(deeds) << "TForm2 item 1 opened no deeds screen";
         ASSERT_TRUE(QTest::qWaitForWindowExposed(deeds));
         advance(1000);
         EXPECT_EQ(shared::state.sharedPlayer->fileName(), readers::kForm46Narration);
@@ -141,6 +191,7 @@ TEST_F(TopicTour, TheDeedsOfEveryNightAndDay) {
         ui::click(ui::findControl(deeds, QStringLiteral("img3")));
         for (int row = 1; row <= 3; ++row) open(row, 2);
         ui::click(ui::findControl(deeds, QStringLiteral("m4")));
+        leaveMenu();
         EXPECT_EQ(active(), menu());
     }, 110000);
 }
