@@ -38,17 +38,23 @@ TEST_F(TourTest, TopicReaderShots) {
         tour::saveShot(active(), QStringLiteral("Tform26"));
         leave();
 
-        // A title wider than its label, whole in the overflow strip.
-        shared::state.groupSelector = 14;
-        auto* rules = shared::openScreen<readers::Tform26>(menu());
-        ui::click(rules, QStringLiteral("md1"));
-        for (int i = 0; i < 3 && !rules->labels().stripShows(); ++i) ui::moveOver(rules->labels().label(i));
-        EXPECT_TRUE(rules->labels().stripShows()) << "no title of group 14 is wider than its label";
-        tour::saveShot(rules, QStringLiteral("Tform26-overflow"));
+        // A title wider than its label, whole in the overflow strip: the
+        // selections of group 5 hold one, too wide for form26's labels.
+        shared::state.groupSelector = 5;
+        auto* selections = shared::openScreen<readers::Tform26>(menu());
+        ui::click(selections, QStringLiteral("md1"));
+        for (int step = 0; step < 11 && !selections->labels().stripShows(); ++step) {
+            for (int i = 0; i < 3; ++i)
+                if (!selections->labels().label(i)->isHidden() && !selections->labels().stripShows())
+                    ui::moveOver(selections->labels().label(i));
+            if (!selections->labels().stripShows()) selections->scroll().topicDown();
+        }
+        EXPECT_TRUE(selections->labels().stripShows()) << "no title of group 5 is wider than its label";
+        tour::saveShot(selections, QStringLiteral("Tform26-overflow"));
         leave();
 
-        // A group of two: its topic arrows covered, its third button gone.
-        shared::state.groupSelector = 416;
+        // A group of one: its topic arrows covered, its third button gone.
+        shared::state.groupSelector = 422;
         shared::openScreen<readers::Tform26>(menu());
         ui::click(active(), QStringLiteral("md2"));
         advance(1500);
