@@ -12,6 +12,7 @@
 #include "discmaker/quran_book.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
@@ -110,6 +111,7 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addTopicFiles();
         addSearchTables();
         addFrameLibrary();
         addCursor();
@@ -204,6 +206,15 @@ private:
             disc_.write("data2\\ram0004", discwrite::storedWholeText(content_.wholeText->glyphLines));
         if (!content_.occasions.empty())
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
+    }
+
+    void addTopicFiles() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
+        for (const char* dir : {"texts", "lists", "topics", "narrations"}) key.add(sourceKey(options_.source / dir));
+        add({"topics", topicFileNames(options_.source), key.hex(), false, [this] {
+                 for (const auto& [name, bytes] : topicFiles(options_.source, content_, shape_)) disc_.write(name, bytes);
+             }});
     }
 
     void addSearchTables() {
