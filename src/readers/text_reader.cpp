@@ -41,7 +41,8 @@ TextReader::TextReader(const QString& className, const ReaderTraits& traits)
     // not change the text behind the window.
     view_->store().setReadOnly(true);
     scroll_ = std::make_unique<textview::ScrollController>(
-        textview::scrollParams(traits_.window), textview::ScrollController::Hooks{.redrawText = [this] { redraw(); }});
+        textview::scrollParams(traits_.window), textview::ScrollController::Hooks{.redrawText = [this] { redraw(); },
+                                                                   .refillTopics = [this] { refillTopics(); }});
     scroll_->attach(this, &view_->store());
     if (traits_.narration != NarrationUse::None)
         bar_ = std::make_unique<media::NarrationBar>(this, QString::fromLatin1(kNarrationPanel), std::string(),

@@ -7,6 +7,7 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/search_list.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
 
@@ -28,6 +29,7 @@
 #endif
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -108,6 +110,7 @@ public:
 
         addTextProducts();
         addSearchTables();
+        addSearchList();
         addFrameLibrary();
         addCursor();
         addSounds();
@@ -209,6 +212,19 @@ private:
                  disc_.write("data1\\3.txt", t.keyTable);
                  disc_.write("data1\\c2.txt", t.groupTable);
                  disc_.write("data1\\c1.txt", t.formList);
+             }});
+    }
+
+    void addSearchList() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        key.add(sourceKey(options_.source / "search")).add(sourceKey(options_.source / "texts"));
+        add({"search list", searchListOutputs(), key.hex(), false, [this] {
+                 const fs::path body = options_.fonts / "dera01.ttf";
+                 std::optional<GlyphMetrics> rows;
+                 if (!options_.fonts.empty() && fs::exists(body))
+                     rows = GlyphMetrics::fromFontFile(body, kSearchRowPixels);
+                 writeSearchList(loadSearchTopics(options_.source, content_, shape_, rows ? &*rows : nullptr), disc_);
              }});
     }
 
