@@ -16,6 +16,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace search {
 
 namespace {
@@ -89,8 +91,10 @@ void Tsear::bindField() {
     ControlCore* core = platform::controlOf(field_);
     core->setOnKeyDown([this](ControlCore&, KeyInfo& key) {
         // Pasting, cutting and undoing would change the glyphs behind the
-        // shaping's back; copying and selecting all may stay.
-        if (key.modifiers & Qt::ControlModifier) {
+        // shaping's back; copying and selecting all may stay. A shortcut
+        // types no letter.
+        commandKey_ = (key.modifiers & Qt::ControlModifier) && !(key.modifiers & Qt::AltModifier);
+        if (commandKey_) {
             if (key.key != Qt::Key_C && key.key != Qt::Key_A) key.cancel = true;
             return;
         }
@@ -109,6 +113,7 @@ void Tsear::bindField() {
     });
     core->setOnKeyPress([this](ControlCore&, CharInfo& ch) {
         ch.cancel = true;
+        if (std::exchange(commandKey_, false)) return;
         FieldState state = fieldState();
         editor_.keyPress(keyCodeOf(ch.ch), state);
         write(state);

@@ -53,6 +53,7 @@ private:
     QPointer<platform::Memo> field_;
     QPointer<platform::RadioButton> fromFirst_;
     QPointer<platform::RadioButton> afterFirstRow_;
+    bool commandKey_ = false;  // the key down was a shortcut
 };
 
 }  // namespace search
