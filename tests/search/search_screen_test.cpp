@@ -148,10 +148,7 @@ TEST_F(SearchScreen, TheFieldShapesWhatEitherLayoutTypes) {
     openSearchScreen();
     inDialog([&](search::Tsear* dialog) {
         auto& field = dialog->field();
-        for (QChar c : QStringLiteral("سلام")) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(&field, &press);
-        }
+        ui::typeText(dialog, QStringLiteral("سلام"));
         EXPECT_EQ(codesOf(field.text()), codesOf(typed("sghl")));
         ui::pressKey(dialog, Qt::Key_Backspace);  // the last letter typed
         EXPECT_EQ(codesOf(field.text()), codesOf(typed("sgh")));

@@ -33,13 +33,13 @@ TEST_F(TourTest, SearchFindsATopicOnTheSampleDisc) {
         ui::click(ui::findControl(screen, QStringLiteral("luptrs")));
         EXPECT_EQ(screen->topicListTop(), 0);
 
-        // شوال, typed on the standard Arabic keyboard, stands only in the
+        // شوال, typed with an Arabic keyboard layout, stands only in the
         // last title.
         onModal([this](platform::Screen* dialog) {
             ASSERT_EQ(dialog->className(), QStringLiteral("Tsear"));
             auto* field = ui::findControl<platform::Memo>(dialog, QStringLiteral("me1"));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            ui::typeText(dialog, QStringLiteral("a,hg"));
+            ui::typeText(dialog, QStringLiteral("شوال"));
             EXPECT_FALSE(field->text().empty());
             ui::click(dialog, QStringLiteral("Label2"));
             ui::click(dialog, QStringLiteral("Label1"));

@@ -216,6 +216,7 @@ private:
     }
 
     void addSearchList() {
+        if (!fs::exists(searchTopicsFile(options_.source))) return;
         KeyBuilder key;
         key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
         key.add(sourceKey(options_.source / "search")).add(sourceKey(options_.source / "texts"));

@@ -6,9 +6,13 @@
 
 namespace discmaker {
 
+std::filesystem::path searchTopicsFile(const std::filesystem::path& sourceDir) {
+    return sourceDir / "search" / "topics.tsv";
+}
+
 std::vector<SearchTopic> loadSearchTopics(const std::filesystem::path& sourceDir, const DiscContent& content,
                                           const Shaper& shape, const GlyphMetrics* rowMetrics) {
-    const std::filesystem::path file = sourceDir / "search" / "topics.tsv";
+    const std::filesystem::path file = searchTopicsFile(sourceDir);
     const Table table = readTable(file);
     auto where = [&](const TableRow& row) { return file.string() + ":" + std::to_string(row.line) + ": "; };
     std::vector<SearchTopic> topics;

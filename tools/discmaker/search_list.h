@@ -32,6 +32,9 @@ struct SearchTopic {
 // The rows of the table checked against the content: a record without a
 // text, an empty table or a title too wide for its row (when rowMetrics are
 // given) throws, naming the file and line.
+// disc/search/topics.tsv; a source folder without it makes no search list.
+std::filesystem::path searchTopicsFile(const std::filesystem::path& sourceDir);
+
 std::vector<SearchTopic> loadSearchTopics(const std::filesystem::path& sourceDir, const DiscContent& content,
                                           const Shaper& shape, const GlyphMetrics* rowMetrics);
 
