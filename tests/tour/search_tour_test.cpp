@@ -35,7 +35,7 @@ TEST_F(TourTest, SearchFindsATopicOnTheSampleDisc) {
 
         // شوال, typed with an Arabic keyboard layout, stands only in the
         // last title.
-        onModal([this](platform::Screen* dialog) {
+        onModal([](platform::Screen* dialog) {
             ASSERT_EQ(dialog->className(), QStringLiteral("Tsear"));
             auto* field = ui::findControl<platform::Memo>(dialog, QStringLiteral("me1"));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));

@@ -22,7 +22,7 @@ TEST_F(TourTest, SearchShots) {
         // The caret stays lit for the picture.
         const int flash = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);
-        onModal([this](platform::Screen* dialog) {
+        onModal([](platform::Screen* dialog) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
             ui::typeText(dialog, QStringLiteral("vlqhk"));  // رمضان on the standard Arabic keyboard
             tour::saveShot(dialog, QStringLiteral("Tsear"));
