@@ -1,5 +1,6 @@
 #include "search/search_screen.h"
 
+#include "search/index_field.h"
 #include "search/layouts.h"
 #include "search/search_dialog.h"
 
@@ -61,6 +62,8 @@ Tform24::Tform24() : TextReader(QStringLiteral("Tform24"), form24Traits()) {
 
 void Tform24::onCreate() { startPollFromCreation(); }
 
+int Tform24::field(int n, int k) const { return indexField(index_, kTopicRecordWidth, n, k, kTopicIndex, n); }
+
 platform::Label* Tform24::row(int r) const {
     return platform::control<platform::Label>(this, QStringLiteral("Label%1").arg(r + 2));
 }
@@ -83,8 +86,8 @@ void Tform24::loadText() {
     std::vector<std::string> titles;
     titles.reserve(static_cast<std::size_t>(count));
     for (int n = 1; n <= count; ++n)
-        titles.push_back(content::readRecordAt(titleFile_, content::recordField(index_, kTopicRecordWidth, n, 1),
-                                               content::recordField(index_, kTopicRecordWidth, n, 2)));
+        titles.push_back(content::readRecordAt(titleFile_, field(n, 1),
+                                               field(n, 2)));
     list->setItems(std::move(titles));
     count_ = count;
     scroll().topicsBuilt(count_);
@@ -148,8 +151,8 @@ void Tform24::openTopic(platform::Label* label) {
     }
     drawRow(label, all[static_cast<std::size_t>(n - 1)], true);
     selected_ = label;
-    showText(content::readRecordAt(textFile_, content::recordField(index_, kTopicRecordWidth, n, 3),
-                                   content::recordField(index_, kTopicRecordWidth, n, 4)));
+    showText(content::readRecordAt(textFile_, field(n, 3),
+                                   field(n, 4)));
 }
 
 // A step of the list forgets the selected row and wipes the text window, so

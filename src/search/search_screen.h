@@ -64,6 +64,8 @@ protected:
 
 private:
     void openTopic(platform::Label* row);
+    // Field k of topic record n of the index.
+    int field(int n, int k) const;
     void drawRow(platform::Label* row, const std::string& title, bool selected);
     void openSearch();
 

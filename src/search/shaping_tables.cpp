@@ -2,6 +2,7 @@
 
 #include "content/lists.h"
 #include "content/records.h"
+#include "search/index_field.h"
 #include "platform/error.h"
 
 #include <string>
@@ -9,17 +10,6 @@
 namespace search {
 
 namespace {
-
-// A field of an index text, or the content store's conversion error with
-// the file and record it came from.
-int field(std::string_view text, int width, int record, int k, const char* file, int shownRecord) {
-    try {
-        return content::recordField(text, width, record, k);
-    } catch (const platform::Error& e) {
-        throw platform::Error(e.kind(), std::string(file) + ", record " + std::to_string(shownRecord) + ": " +
-                                            e.what());
-    }
-}
 
 [[noreturn]] void fault(const char* file, int record, const std::string& what) {
     throw platform::Error(platform::ErrorKind::General,
@@ -44,15 +34,15 @@ ShapingTables parseShapingTables(std::string_view keyTable, std::string_view gro
     ShapingTables t;
     const int forms = content::recordCount(formList, 8);
     for (int p = 0; p < forms; ++p) {
-        const int code = field(formList, 8, p + 1, 1, kFormListFile, p);
+        const int code = indexField(formList, 8, p + 1, 1, kFormListFile, p);
         if (code < 0 || code > 255) fault(kFormListFile, p, "'" + std::to_string(code) + "' is not a glyph code");
         t.formList.push_back(static_cast<std::uint8_t>(code));
     }
 
     const int groups = content::recordCount(groupTable, 16);
     for (int g = 0; g < groups; ++g) {
-        const int first = field(groupTable, 16, g + 1, 1, kGroupTableFile, g);
-        const int last = field(groupTable, 16, g + 1, 2, kGroupTableFile, g);
+        const int first = indexField(groupTable, 16, g + 1, 1, kGroupTableFile, g);
+        const int last = indexField(groupTable, 16, g + 1, 2, kGroupTableFile, g);
         if (first != 0 && last != 0 && first <= last && (first < 0 || last >= forms))
             fault(kGroupTableFile, g, "positions " + std::to_string(first) + " to " + std::to_string(last) +
                                           " lie outside the " + std::to_string(forms) + " forms of " +
@@ -67,7 +57,7 @@ ShapingTables parseShapingTables(std::string_view keyTable, std::string_view gro
     }
 
     for (int k = 1; k <= kKeyCount; ++k) {
-        const int g = field(keyTable, 8, k, 1, kKeyTableFile, k);
+        const int g = indexField(keyTable, 8, k, 1, kKeyTableFile, k);
         if (g < 0 || (g > 0 && g >= groups))
             fault(kKeyTableFile, k, "group " + std::to_string(g) + " is not in " + kGroupTableFile);
         t.keyGroups[static_cast<std::size_t>(k)] = g;

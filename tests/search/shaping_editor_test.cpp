@@ -110,6 +110,8 @@ TEST(ShapingTables, FaultsNameTheFile) {
         {"a key table of 125 fields", good.keyTable.substr(0, 125 * 8), good.groupTable, good.formList, "data1\\3.txt"},
         {"a field that is no number", "0000x001" + good.keyTable.substr(8), good.groupTable, good.formList,
          "data1\\3.txt"},
+        {"a garbled field", good.keyTable, good.groupTable.substr(0, 40) + "\x01\xfe\r\n" + good.groupTable.substr(44),
+         good.formList, "data1\\c2.txt"},
         {"a key of a group that is not there", "00009999" + good.keyTable.substr(8), good.groupTable,
          good.formList, "data1\\3.txt"},
         {"a group past the form list", good.keyTable, good.groupTable + "0000090000009001", good.formList,
@@ -123,7 +125,10 @@ TEST(ShapingTables, FaultsNameTheFile) {
             search::parseShapingTables(b.keys, b.groups, b.forms);
             ADD_FAILURE() << b.what << ": accepted";
         } catch (const platform::Error& e) {
-            EXPECT_NE(std::string(e.what()).find(b.file), std::string::npos) << b.what << ": " << e.what();
+            const std::string message = e.what();
+            EXPECT_NE(message.find(b.file), std::string::npos) << b.what << ": " << message;
+            // The user reads it: no raw bytes of the file.
+            for (char c : message) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << b.what << ": " << message;
         }
     }
 }

@@ -1,10 +1,14 @@
 // The search on the sample disc: Tform24 with its list and texts, a word
-// typed into the search dialog with an Arabic keyboard, the topic it finds.
+// typed into the search dialog with an Arabic keyboard layout, the topic it
+// finds. On a damaged disc (the bad-disc tour) the walk still leaves every
+// screen it opened, so it never stops with a screen or dialog in front.
 #include "tour_fixture.h"
 
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
+#include "platform/error.h"
 #include "search/search_dialog.h"
+#include "search/shaping_tables.h"
 #include "search/search_screen.h"
 
 #include <QTest>
@@ -13,18 +17,33 @@ namespace {
 
 using tour::TourTest;
 
+// Whether the dialog can open: it reads its three tables when it is made.
+bool shapingTablesLoad() {
+    try {
+        search::loadShapingTables();
+        return true;
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
 TEST_F(TourTest, SearchFindsATopicOnTheSampleDisc) {
     runTour([this] {
         const std::size_t errorsBefore = errors.shown.size();
         // TForm5, the section menu of item 6, opens it this way.
         openedFromCode<search::Tform24>([] {})();
         auto* screen = dynamic_cast<search::Tform24*>(active());
-        ASSERT_TRUE(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
-        ASSERT_GT(screen->topicCount(), 6);  // enough to scroll
+        if (!screen) {
+            ADD_FAILURE() << "no Tform24 in front";
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+        EXPECT_GT(screen->topicCount(), 6);  // enough to scroll
+        advance(1000);  // the narration's first tick
+        EXPECT_EQ(shared::state.sharedPlayer->fileName(), search::kForm24Narration);
         for (int r = 0; r < 6; ++r) EXPECT_TRUE(screen->row(r)->isVisible()) << r;
 
-        ui::click(screen->row(1));
+        if (screen->row(1)->isVisible()) ui::click(screen->row(1));
         EXPECT_EQ(screen->selectedRow(), screen->row(1));
         EXPECT_GT(screen->lineCount(), 0);
         ui::click(ui::findControl(screen, QStringLiteral("ldntrs")));
@@ -35,15 +54,18 @@ TEST_F(TourTest, SearchFindsATopicOnTheSampleDisc) {
 
         // شوال, typed with an Arabic keyboard layout, stands only in the
         // last title.
-        onModal([](platform::Screen* dialog) {
-            ASSERT_EQ(dialog->className(), QStringLiteral("Tsear"));
-            auto* field = ui::findControl<platform::Memo>(dialog, QStringLiteral("me1"));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            ui::typeText(dialog, QStringLiteral("شوال"));
-            EXPECT_FALSE(field->text().empty());
-            ui::click(dialog, QStringLiteral("Label2"));
-            ui::click(dialog, QStringLiteral("Label1"));
-        });
+        const bool dialogOpens = shapingTablesLoad();
+        EXPECT_TRUE(dialogOpens);
+        if (dialogOpens)
+            onModal([](platform::Screen* dialog) {
+                EXPECT_EQ(dialog->className(), QStringLiteral("Tsear"));
+                auto* field = ui::findControl<platform::Memo>(dialog, QStringLiteral("me1"));
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+                ui::typeText(dialog, QStringLiteral("شوال"));
+                EXPECT_FALSE(field->text().empty());
+                ui::click(dialog, QStringLiteral("Label2"));
+                ui::click(dialog, QStringLiteral("Label1"));
+            });
         ui::click(ui::findControl(screen, QStringLiteral("Image1")));
         EXPECT_EQ(active(), screen);
         EXPECT_EQ(screen->topicListTop(), screen->topicCount() - 1);
