@@ -10,6 +10,8 @@
 #include "platform/screen_stack.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -17,7 +19,29 @@ namespace {
 
 using namespace searchtest;
 
-class SearchScreen : public SearchFixture {};
+class SearchScreen : public SearchFixture {
+protected:
+    // Whether something was drawn on the label in about this colour.
+    static bool inks(platform::Label* label, QColor colour) {
+        const QImage& image = label->surface();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > 200 && std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+                    std::abs(c.blue() - colour.blue()) < 40)
+                    return true;
+            }
+        return false;
+    }
+    static bool blank(platform::Label& label) {
+        if (!label.hasSurface()) return true;
+        const QImage& image = label.surface();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() != 0) return false;
+        return true;
+    }
+};
 
 TEST_F(SearchScreen, RowsShowSixTitlesAndTheListMoves) {
     std::vector<std::string> titles;
@@ -33,11 +57,19 @@ TEST_F(SearchScreen, RowsShowSixTitlesAndTheListMoves) {
     EXPECT_EQ(s->selectedRow(), s->row(2));
     EXPECT_EQ(shownText(), topicLines(2));
     EXPECT_EQ(s->maxTopLine(), 0);  // three lines, K = 5, raised to 0
+    // Titles are drawn into their rows: the selected one in red, the others navy.
+    EXPECT_TRUE(inks(s->row(2), Qt::red));
+    EXPECT_FALSE(inks(s->row(2), QColor(0, 0, 128)));
+    EXPECT_TRUE(inks(s->row(3), QColor(0, 0, 128)));
+    EXPECT_FALSE(inks(s->row(3), Qt::red));
+    ASSERT_FALSE(blank(s->view().label()));
 
-    // A step of the list forgets the selected row.
+    // A step of the list forgets the selected row and wipes the text.
     ui::click(control("ldntrs"));
     EXPECT_EQ(s->topicListTop(), 1);
     EXPECT_EQ(s->selectedRow(), nullptr);
+    EXPECT_TRUE(blank(s->view().label()));
+    EXPECT_FALSE(inks(s->row(1), Qt::red));
     EXPECT_EQ(rowTags(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
     for (int i = 0; i < 5; ++i) ui::click(control("ldntrs"));
     EXPECT_EQ(s->topicListTop(), 4);  // maxTopicTop + 1, with one row empty
