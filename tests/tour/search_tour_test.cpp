@@ -1,6 +1,6 @@
-// The search on the sample disc: Tform24 with its list and texts, a word
-// typed into the search dialog with an Arabic keyboard layout, the topic it
-// finds. On a damaged disc (the bad-disc tour) the walk still leaves every
+// The search on the sample disc, reached from the questions menu: Tform24
+// with its list and texts, a word typed into the search dialog with an
+// Arabic keyboard layout, the topic it finds. On a damaged disc (the bad-disc tour) the walk still leaves every
 // screen it opened, so it never stops with a screen or dialog in front.
 #include "tour_fixture.h"
 
@@ -30,11 +30,18 @@ bool shapingTablesLoad() {
 TEST_F(TourTest, SearchFindsATopicOnTheSampleDisc) {
     runTour([this] {
         const std::size_t errorsBefore = errors.shown.size();
-        // TForm5, the section menu of item 6, opens it this way.
-        openedFromCode<search::Tform24>([] {})();
+        // Main menu item 6, the questions menu TForm5, and its item 6.
+        menuItem(6)();
+        platform::Screen* questions = active();
+        if (!questions || questions->className() != QStringLiteral("TForm5")) {
+            ADD_FAILURE() << "main menu item 6 opened no TForm5";
+            return;
+        }
+        ui::click(questions, QStringLiteral("Img6"));
         auto* screen = dynamic_cast<search::Tform24*>(active());
         if (!screen) {
-            ADD_FAILURE() << "no Tform24 in front";
+            ADD_FAILURE() << "TForm5 item 6 opened no Tform24";
+            if (active() != menu()) ui::click(active(), QStringLiteral("mout"));
             return;
         }
         EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
@@ -76,6 +83,9 @@ TEST_F(TourTest, SearchFindsATopicOnTheSampleDisc) {
 
         ui::pressKey(screen, Qt::Key_Escape);
         ui::processDeferredDeletes();
+        EXPECT_EQ(active(), questions);
+        ui::click(questions, QStringLiteral("mout"));
+        advance(100);
         EXPECT_EQ(active(), menu());
         EXPECT_EQ(errors.shown.size(), errorsBefore) << lastError();
     });

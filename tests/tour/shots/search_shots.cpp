@@ -12,7 +12,9 @@ using tour::TourTest;
 
 TEST_F(TourTest, SearchShots) {
     runTour([this] {
-        shared::openScreen<search::Tform24>(menu());
+        ui::click(menu(), QStringLiteral("Img6"));
+        platform::Screen* questions = active();
+        ui::click(questions, QStringLiteral("Img6"));
         auto* screen = dynamic_cast<search::Tform24*>(active());
         ASSERT_TRUE(screen);
         advance(1500);
@@ -33,6 +35,8 @@ TEST_F(TourTest, SearchShots) {
         QApplication::setCursorFlashTime(flash);
         tour::saveShot(screen, QStringLiteral("Tform24-found"));
         ui::click(screen, QStringLiteral("m6"));
+        ui::click(questions, QStringLiteral("mout"));
+        advance(100);
     });
 }
 
