@@ -9,6 +9,17 @@ import json
 import re
 import sys
 
+# Fields Google Benchmark writes for every case; any other number a measured
+# case reports is one of its own counters, printed after the verdict.
+_STANDARD = {"family_index", "per_family_instance_index", "repetitions", "repetition_index",
+             "threads", "iterations", "real_time", "cpu_time", "ratio"}
+
+
+def note(case):
+    extra = [f"{k}={v:.3g}" for k, v in case.items()
+             if k not in _STANDARD and isinstance(v, (int, float)) and not isinstance(v, bool)]
+    return (" " + " ".join(extra)) if extra else ""
+
 
 def main(paths):
     cases = {}
@@ -45,8 +56,14 @@ def main(paths):
         for part in label.split():
             if part.startswith("limit="):
                 limit = float(part[len("limit="):])
+        extra = ""
+        if subject.get("error_occurred"):
+            print(f"{t} ratio=? limit={limit} error: {subject.get('error_message', '')}")
+            failed = True
+            continue
         if t + "/ratio" in cases:
             ratio = cases[t + "/ratio"].get("ratio")
+            extra = note(cases[t + "/ratio"])
         else:
             base = cases.get(t + "/baseline")
             if base is None or not base.get("real_time"):
@@ -56,7 +73,7 @@ def main(paths):
             ratio = subject["real_time"] / base["real_time"]
         verdict = "ok" if limit is not None and ratio is not None and ratio <= limit else "over"
         failed |= verdict != "ok"
-        print(f"{t} ratio={ratio:.3f} limit={limit:g} {verdict}")
+        print(f"{t} ratio={ratio:.3f} limit={limit:g} {verdict}{extra}")
     return 1 if failed else 0
 
 

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
+#include <optional>
 #include <system_error>
 
 namespace content {
@@ -33,15 +34,46 @@ List splitLines(std::string_view bytes, bool zeroEnds, std::size_t maxLines) {
     return lines;
 }
 
-}  // namespace
-
-std::string readDiscFile(std::string_view titleName) {
-    const auto path = platform::resolveDiscPath(titleName);
+// The whole of a file already resolved; the file-open error naming the
+// title name when it is not a file that can be read.
+std::string readResolved(const std::optional<std::filesystem::path>& path, std::string_view titleName) {
     std::error_code ec;
     std::ifstream in;
     if (path && std::filesystem::is_regular_file(*path, ec)) in.open(*path, std::ios::binary);
     if (!in.is_open()) throw platform::Error::fileOpen(titleName);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(std::size_t(size));
+        in.read(bytes.data(), size);
+        bytes.resize(std::size_t(in.gcount()));
+    }
+    if (in.bad()) throw platform::Error::fileOpen(titleName);
+    return bytes;
+}
+
+// The index texts as last loaded, by file: screens load the same ones each
+// time they open, and a disc does not change under the running program.
+// Size and modification time are compared on every load all the same, so a
+// file that does change (a disc folder being edited) is read again, and a
+// file that went away still raises its error.
+struct KeptText {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time;
+    std::string text;
+};
+
+std::map<std::filesystem::path, KeptText>& keptIndexTexts() {
+    static std::map<std::filesystem::path, KeptText> kept;
+    return kept;
+}
+
+}  // namespace
+
+std::string readDiscFile(std::string_view titleName) {
+    return readResolved(platform::resolveDiscPath(titleName), titleName);
 }
 
 List splitListText(std::string_view bytes) { return splitLines(bytes, true, SIZE_MAX); }
@@ -68,7 +100,20 @@ List loadLineText(std::string_view titleName, std::size_t maxLines) {
     return splitLineText(readDiscFile(titleName), maxLines);
 }
 
-std::string loadIndexText(std::string_view titleName) { return joinLines(loadList(titleName)); }
+std::string loadIndexText(std::string_view titleName) {
+    const auto path = platform::resolveDiscPath(titleName);
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = path ? std::filesystem::file_size(*path, sizeError) : 0;
+    const auto time = path ? std::filesystem::last_write_time(*path, timeError) : std::filesystem::file_time_type();
+    const bool known = path && !sizeError && !timeError;
+    if (known) {
+        const auto it = keptIndexTexts().find(*path);
+        if (it != keptIndexTexts().end() && it->second.size == size && it->second.time == time) return it->second.text;
+    }
+    std::string text = joinLines(splitListText(readResolved(path, titleName)));
+    if (known) keptIndexTexts()[*path] = KeptText{size, time, text};
+    return text;
+}
 
 std::string loadWholeText(std::string_view titleName) {
     std::string text = loadIndexText(titleName);

@@ -91,12 +91,14 @@ Tform49::Tform49() : platform::Screen(QStringLiteral("Tform49")), pictureBag_(ra
     skin::dress(this, puzzleControls());
     const QString cls = className();
     picture("Image3")->setPicture(
-        gamePicture(cls, "Image3", puzzleBackground(skin::picture(cls, puzzleControls(), QStringLiteral("Image3")))));
-    picture("Image1")->setPicture(gamePicture(cls, "Image1", puzzleBoard()));
-    picture("Image4")->setPicture(gamePicture(cls, "Image4", puzzleChangeLook()));
-    picture("out3")->setPicture(gamePicture(cls, "out3", puzzleHelpIcon(false)));
-    picture("out4")->setPicture(gamePicture(cls, "out4", puzzleHelpIcon(true)));
-    covered_ = gamePicture(cls, "ma1", puzzleCoveredCell());
+        gamePicture(cls, "Image3", [&] {
+            return puzzleBackground(skin::picture(cls, puzzleControls(), QStringLiteral("Image3")));
+        }));
+    picture("Image1")->setPicture(gamePicture(cls, "Image1", [&] { return puzzleBoard(); }));
+    picture("Image4")->setPicture(gamePicture(cls, "Image4", [&] { return puzzleChangeLook(); }));
+    picture("out3")->setPicture(gamePicture(cls, "out3", [&] { return puzzleHelpIcon(false); }));
+    picture("out4")->setPicture(gamePicture(cls, "out4", [&] { return puzzleHelpIcon(true); }));
+    covered_ = gamePicture(cls, "ma1", [&] { return puzzleCoveredCell(); });
     picture("ma1")->setPicture(covered_);
     picture("Image2")->setPicture(covered_);
     picture("m22")->setPicture(covered_);
@@ -390,7 +392,7 @@ Tform57::Tform57(int phrase) : platform::Screen(QStringLiteral("Tform57")), phra
     setWindowTitle(QStringLiteral("selvora"));
     controls_ = platform::buildControls(this, puzzleMessageControls());
     platform::control<platform::Picture>(this, QStringLiteral("Image1"))
-        ->setPicture(gamePicture(className(), QStringLiteral("Image1"), puzzleMessagePicture()));
+        ->setPicture(gamePicture(className(), QStringLiteral("Image1"), [&] { return puzzleMessagePicture(); }));
     platform::control<platform::Label>(this, QStringLiteral("Label1"))
         ->setGlyphCaption(content::listLine(state.phraseTable, phrase - 1));
     platform::controlOf(controls_.value(QStringLiteral("Label2")))->setOnClick([this](platform::ControlCore&) {

@@ -71,16 +71,19 @@ Tform37::Tform37() : platform::Screen(QStringLiteral("Tform37")) {
     auto picture = [this](const char* name) { return platform::control<platform::Picture>(this, name); };
     const QString cls = className();
     const QImage background =
-        gamePicture(cls, "m1", quizBackground(skin::picture(cls, quizControls(), QStringLiteral("m1"))));
+        gamePicture(cls, "m1", [&] {
+            return quizBackground(skin::picture(cls, quizControls(), QStringLiteral("m1")));
+        });
     picture("m1")->setPicture(background);
-    picture("Image1")->setPicture(gamePicture(cls, "Image1", quizNextButtonLook(background)));
+    picture("Image1")->setPicture(gamePicture(cls, "Image1", [&] { return quizNextButtonLook(background); }));
     const RingLook looks[] = {RingLook::Hover, RingLook::Right, RingLook::Wrong, RingLook::Revealed};
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("mm%1").arg(i + 1);
-        picture(name.toLatin1().constData())->setPicture(gamePicture(cls, name, quizLookStrip(looks[i], background)));
+        picture(name.toLatin1().constData())
+            ->setPicture(gamePicture(cls, name, [&] { return quizLookStrip(looks[i], background); }));
     }
-    picture("Image4")->setPicture(gamePicture(cls, "Image4", quizTitlePicture(1)));
-    picture("Image3")->setPicture(gamePicture(cls, "Image3", quizTitlePicture(2)));
+    picture("Image4")->setPicture(gamePicture(cls, "Image4", [&] { return quizTitlePicture(1); }));
+    picture("Image3")->setPicture(gamePicture(cls, "Image3", [&] { return quizTitlePicture(2); }));
     setHandlesKeys(true);
     setExitControl(QStringLiteral("out1"));
 

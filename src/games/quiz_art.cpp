@@ -4,6 +4,7 @@
 #include "skin/caption.h"
 #include "skin/ornament.h"
 #include "skin/palette.h"
+#include "skin/skin.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -245,13 +246,8 @@ QImage quizTitlePicture(int set) {
     return image;
 }
 
-QImage gamePicture(const QString& screenClass, const QString& control, const QImage& drawn) {
-    const std::string name = "skin\\" + screenClass.toStdString() + "\\" + control.toStdString() + ".png";
-    if (const auto path = platform::resolveDiscPath(name)) {
-        QImage image;
-        if (image.load(QString::fromStdString(path->string()), "PNG")) return image;
-    }
-    return drawn;
+QImage gamePicture(const QString& screenClass, const QString& control, const std::function<QImage()>& draw) {
+    return skin::ownPicture(screenClass, control, draw);
 }
 
 }  // namespace games

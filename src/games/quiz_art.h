@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 namespace games {
 
 enum class RingLook { Hover, Right, Wrong, Revealed };
@@ -23,7 +25,8 @@ QImage quizNextButtonLook(const QImage& background);
 // The 214 by 64 title picture of a set: 1 jurisprudence, 2 Quran.
 QImage quizTitlePicture(int set);
 
-// The disc's replacement for a drawn game picture, when there is one.
-QImage gamePicture(const QString& screenClass, const QString& control, const QImage& drawn);
+// A drawn game picture, painted once per disc and kept; the disc's
+// replacement instead when there is one.
+QImage gamePicture(const QString& screenClass, const QString& control, const std::function<QImage()>& draw);
 
 }  // namespace games

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace skin {
 
@@ -169,6 +170,42 @@ ScreenCache& cacheFor(const QString& screenClass, std::span<const ControlSpec> t
     return it->second;
 }
 
+// Pictures that depend on nothing of their screen but their part, size,
+// caption and frame: the banner strips, the exit frames, the narration bar's
+// looks, tiles and mosaics look the same on every screen that has them, so a
+// screen opened for the first time finds most of them painted already.
+bool sharedAcrossScreens(Part part) {
+    switch (part) {
+    case Part::BannerStrip:
+    case Part::SideBannerStrip:
+    case Part::ExitFrame:
+    case Part::NarrationFace:
+    case Part::NarrationPressed:
+    case Part::Tile:
+    case Part::Mosaic: return true;
+    default: return false;
+    }
+}
+
+using SharedKey = std::tuple<int, int, int, QString, int>;
+
+std::map<SharedKey, QImage>& sharedCache() {
+    static std::map<SharedKey, QImage> c;
+    return c;
+}
+
+QImage paintShared(const Scene& scene, const Element& e, const QImage& rest) {
+    const SharedKey key{int(e.part), e.rect.width(), e.rect.height(), e.caption, e.tag};
+    if (auto it = sharedCache().find(key); it != sharedCache().end()) return it->second;
+    return sharedCache()[key] = paintElement(scene, e, rest);
+}
+
+// The screens' own pictures, by disc and class, then control.
+std::map<std::pair<std::string, QString>, std::map<QString, QImage>>& ownCache() {
+    static std::map<std::pair<std::string, QString>, std::map<QString, QImage>> c;
+    return c;
+}
+
 }  // namespace
 
 Scene sceneOf(const QString& screenClass, std::span<const ControlSpec> table) {
@@ -196,12 +233,26 @@ QImage picture(const QString& screenClass, std::span<const ControlSpec> table, c
     ScreenCache& c = cacheFor(screenClass, table);
     if (auto it = c.pictures.find(control); it != c.pictures.end()) return it->second;
     const Element* e = c.scene.find(control);
-    if (e && c.rest.isNull()) c.rest = paintScene(c.scene, Look::Rest);
-    QImage image = e ? paintElement(c.scene, *e, c.rest) : QImage();
+    const bool shared = e && sharedAcrossScreens(e->part);
+    if (e && !shared && c.rest.isNull()) c.rest = paintScene(c.scene, Look::Rest);
+    QImage image = !e ? QImage() : shared ? paintShared(c.scene, *e, c.rest) : paintElement(c.scene, *e, c.rest);
     if (!image.isNull()) {
         if (auto other = replacement(screenClass, control)) image = *other;
     }
     c.pictures.emplace(control, image);
+    return image;
+}
+
+QImage ownPicture(const QString& screenClass, const QString& control, const std::function<QImage()>& draw) {
+    auto& pictures = ownCache()[std::make_pair(platform::discRoot().string(), screenClass)];
+    if (auto it = pictures.find(control); it != pictures.end()) return it->second;
+    QImage image;
+    if (auto other = replacement(screenClass, control)) {
+        image = *other;
+    } else {
+        image = draw();
+    }
+    pictures.emplace(control, image);
     return image;
 }
 
@@ -237,6 +288,8 @@ void styleSeekBar(QWidget* scrollBar) {
 
 void clearCache() {
     cache().clear();
+    sharedCache().clear();
+    ownCache().clear();
     resetCaptionMetrics();
 }
 

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -29,6 +30,13 @@ Scene sceneOf(const QString& screenClass, std::span<const platform::ControlSpec>
 // (transparent buttons, labels, panels).
 QImage picture(const QString& screenClass, std::span<const platform::ControlSpec> table,
                const QString& control);
+
+// A picture a screen draws for itself beyond what its table describes (a
+// game's board, its looks over the background): drawn once per screen class
+// and disc and then kept, so that opening the screen again costs nothing.
+// skin/<Class>/<control>.png on the disc replaces it, as it does the drawn
+// table pictures; draw is not called then.
+QImage ownPicture(const QString& screenClass, const QString& control, const std::function<QImage()>& draw);
 
 // Gives every picture control of the screen that has a picture in the skin
 // its picture. The screen's objectName is its class.

@@ -57,8 +57,18 @@ void TextView::render(int topLine) {
     WindowStyle style = windowStyle(params_);
     style.font = label_->font();
     style.colour = label_->fontColor();
-    label_->updateSurface(renderTextWindow(canvas, style, store_->lines(), topLine,
-                                           shared::state.markGlyphSet));
+    const qint64 backgroundKey = hasBackground ? background_->picture().cacheKey() : 0;
+    const auto& lines = store_->lines();
+    const auto& marks = shared::state.markGlyphSet;
+    if (drawn_ && !surface.isNull() && drawn_->surfaceKey == surface.cacheKey() &&
+        drawn_->backgroundKey == backgroundKey && drawn_->labelPos == canvas.labelPos &&
+        drawn_->backgroundPos == canvas.backgroundPos && drawn_->topLine == topLine && drawn_->font == style.font &&
+        drawn_->colour == style.colour && drawn_->marks == marks && drawn_->lines == lines)
+        return;
+    label_->updateSurface(renderTextWindow(canvas, style, lines, topLine, marks));
+    const QImage& after = label_->surface();
+    drawn_ = Drawn{after.cacheKey(), backgroundKey, canvas.labelPos, canvas.backgroundPos, topLine, style.font,
+                   style.colour, marks, lines};
 }
 
 void TextView::bindTrigger(std::function<int()> topLine) {

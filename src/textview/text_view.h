@@ -4,13 +4,19 @@
 // from, and the hidden memo that is the line store. The row of the screen in
 // the text window table gives their geometry and looks.
 
+#include "textview/glyph_face.h"
 #include "textview/window_table.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -44,7 +50,9 @@ public:
     int lineCount() const;
 
     // Draws the window from topLine (renderTextWindow) with the marks of the
-    // shared state, and shows it at once.
+    // shared state, and shows it at once. A window asked to draw what it
+    // already shows (a screen draws on its showing and again on its
+    // activation) is left as it is.
     void render(int topLine);
 
     // Binds the click of the row's hidden trigger label, by which the
@@ -58,6 +66,20 @@ private:
     QPointer<platform::Picture> background_;
     QPointer<platform::Memo> store_;
     QPointer<platform::Label> trigger_;
+
+    // What the label's surface shows since the last drawing, while nothing
+    // else has drawn on it or on the background.
+    struct Drawn {
+        qint64 surfaceKey = 0;
+        qint64 backgroundKey = 0;
+        QPoint labelPos, backgroundPos;
+        int topLine = 0;
+        QFont font;
+        QColor colour;
+        GlyphSet marks;
+        std::vector<std::string> lines;
+    };
+    std::optional<Drawn> drawn_;
 };
 
 }  // namespace textview
