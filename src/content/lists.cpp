@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +59,11 @@ std::string readResolved(const std::optional<std::filesystem::path>& path, std::
 // time they open, and a disc does not change under the running program.
 // Size and modification time are compared on every load all the same, so a
 // file that does change (a disc folder being edited) is read again, and a
-// file that went away still raises its error.
+// file that went away still raises its error. A file changed within the last
+// seconds is not kept: file times are coarse, and a second change of the
+// same size could fall on the same time.
+constexpr auto kSettled = std::chrono::seconds(2);
+
 struct KeptText {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type time;
@@ -111,7 +116,8 @@ std::string loadIndexText(std::string_view titleName) {
         if (it != keptIndexTexts().end() && it->second.size == size && it->second.time == time) return it->second.text;
     }
     std::string text = joinLines(splitListText(readResolved(path, titleName)));
-    if (known) keptIndexTexts()[*path] = KeptText{size, time, text};
+    if (known && std::filesystem::file_time_type::clock::now() - time > kSettled)
+        keptIndexTexts()[*path] = KeptText{size, time, text};
     return text;
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -92,6 +94,41 @@ TEST(IndexText, LoadedTextEndsEveryLineWithCrLf) {
     for (const auto& c : cases) {
         disc.writeBytes("data2\\ram0060", c.file);
         EXPECT_EQ(content::loadIndexText("data2\\ram0060"), c.text) << c.file;
+    }
+}
+
+// Screens load the same index texts on every opening, and a loaded text is
+// kept; a file that changes on the disc, even to the same size, or goes
+// away is still seen as it now is.
+TEST(IndexText, AKeptTextFollowsTheFileOnTheDisc) {
+    testsupport::DiscFixture disc;
+    namespace fs = std::filesystem;
+    const char* name = "data2\\ram0060";
+    const fs::path file = disc.path(name);
+    // Files written long ago, as a disc's are: the text is kept.
+    auto writeAged = [&](const char* bytes, std::chrono::hours age) {
+        disc.writeBytes(name, bytes);
+        fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+    };
+    writeAged("0000000100000002", std::chrono::hours(48));
+    EXPECT_EQ(content::loadIndexText(name), "0000000100000002\r\n");
+    EXPECT_EQ(content::loadIndexText(name), "0000000100000002\r\n");
+
+    writeAged("0000000300000004", std::chrono::hours(24));
+    EXPECT_EQ(content::loadIndexText(name), "0000000300000004\r\n") << "the same size, a later time";
+
+    // Just written: read as it is now, however soon it changes again.
+    disc.writeBytes(name, "0000000500000006");
+    EXPECT_EQ(content::loadIndexText(name), "0000000500000006\r\n");
+    disc.writeBytes(name, "0000000700000008");
+    EXPECT_EQ(content::loadIndexText(name), "0000000700000008\r\n");
+
+    fs::remove(file);
+    try {
+        content::loadIndexText(name);
+        ADD_FAILURE() << "a file gone from the disc was still read";
+    } catch (const platform::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("ram0060"), std::string::npos) << e.what();
     }
 }
 

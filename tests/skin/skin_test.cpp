@@ -232,6 +232,36 @@ TEST_F(SkinTest, PicturesArePaintedOncePerScreen) {
     EXPECT_EQ(first.cacheKey(), again.cacheKey());
 }
 
+// A screen's own pictures are drawn once per class and disc; a disc picture
+// takes the place of one without its drawing being asked for.
+TEST_F(SkinTest, AScreensOwnPicturesAreDrawnOnceAndADiscPictureReplacesThem) {
+    int drawings = 0;
+    auto board = [&drawings] {
+        ++drawings;
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(QColor(9, 8, 7));
+        return image;
+    };
+    EXPECT_EQ(skin::ownPicture("Tform49", "Image1", board).pixel(0, 0), qRgb(9, 8, 7));
+    EXPECT_EQ(skin::ownPicture("Tform49", "Image1", board).pixel(0, 0), qRgb(9, 8, 7));
+    EXPECT_EQ(drawings, 1);
+    skin::ownPicture("Tform37", "Image1", board);
+    EXPECT_EQ(drawings, 2) << "another screen's picture of the same name";
+
+    QImage replacement(20, 10, QImage::Format_RGB32);
+    replacement.fill(QColor(1, 2, 3));
+    ASSERT_TRUE(replacement.save(QString::fromStdString(discFile("skin\\Tform49\\Image4.png").string()), "PNG"));
+    EXPECT_EQ(skin::ownPicture("Tform49", "Image4", board).pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(drawings, 2);
+
+    // A banner strip is the same on every screen that has one of its size
+    // and phrases: painted once for all of them.
+    const skin::Scene scene = skin::sceneOf("TForm1", table());
+    EXPECT_EQ(drawn("PANN").cacheKey(), skin::picture("TForm1Copy", table(), "PANN").cacheKey());
+    EXPECT_EQ(drawn("PANN"), skin::art::bannerStrip(rectOf("PANN").size(), false,
+                                                   skin::bannerPhrases(scene.find("PANN")->caption)));
+}
+
 }  // namespace
 
 namespace {

@@ -271,6 +271,36 @@ TEST_F(TextViewScreen, WindowSurvivesARepaintAndStaysInsideItsLabel) {
         EXPECT_EQ(after.pixel(x, label.bottom() + 1), background.pixel(x, label.bottom() + 1));
 }
 
+// A screen draws its window on showing and again on activation: the second
+// drawing of the same text at the same line leaves the surface alone, but
+// whatever changed what the window shows (the surface drawn over, the
+// background, the text, the line) draws it again as it should look.
+TEST_F(TextViewScreen, DrawingWhatTheWindowShowsAgainLeavesItAlone) {
+    QImage& surface = view->label().surface();
+    const qint64 drawn = surface.cacheKey();
+    draw();
+    EXPECT_EQ(surface.cacheKey(), drawn) << "the same window was drawn again";
+
+    {
+        QPainter p(&surface);
+        p.fillRect(surface.rect(), Qt::magenta);
+    }
+    draw();
+    EXPECT_EQ(probe::firstDifference(view->label().surface(), expectedWindow(0)), "");
+
+    ui::click(control("ldnmts"));
+    EXPECT_EQ(probe::firstDifference(view->label().surface(), expectedWindow(1)), "");
+    load(40);  // the same text again, from the top
+    EXPECT_EQ(probe::firstDifference(view->label().surface(), expectedWindow(0)), "");
+
+    QImage other = background;
+    other.fill(Qt::darkCyan);
+    picture("m1")->setPicture(other);
+    const qint64 beforeBackground = view->label().surface().cacheKey();
+    draw();
+    EXPECT_NE(view->label().surface().cacheKey(), beforeBackground) << "a new background was not drawn from";
+}
+
 // The title's own body face, registered as the program registers it: each
 // glyph of a line with marks lands where its one-character string, drawn
 // with the face's own advances, lands.
