@@ -1,6 +1,7 @@
 #include "platform/guard.h"
 
 #include "platform/error.h"
+#include "platform/screen_stack.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -43,6 +44,8 @@ void reportError(const QString& message) noexcept {
         struct Reset {
             ~Reset() { dialogOpen = false; }
         } reset;
+        // A presenter may wait for the user in a loop of its own.
+        NestedLoopScope nested;
         presenter->present(QString::fromLatin1(kProductCaption), message);
     } catch (...) {
         std::fprintf(stderr, "%s: error while reporting an error\n", kProductCaption);

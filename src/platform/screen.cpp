@@ -79,6 +79,13 @@ void Screen::onEscape() {
     clickControl(findChild<QWidget*>(exitControl_));
 }
 
+bool Screen::event(QEvent* event) {
+    // The one way a screen is destroyed while the program runs: a deferred
+    // delete, which the stack puts off while a nested loop is running.
+    if (event->type() == QEvent::DeferredDelete && screenStack().deferDestruction(this)) return true;
+    return QWidget::event(event);
+}
+
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || changingFlags_) return;

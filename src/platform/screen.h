@@ -7,6 +7,17 @@
 // entered through platform::guard, so an error in one is reported and the
 // rest of that handler is skipped. Activation is the screen stack's
 // (screen_stack.h): a screen never decides by itself that it is active.
+//
+// Who owns a screen: the stack, once it is released. release() only hides it
+// and hands it over; it is destroyed later, when control is back in an event
+// loop and no nested event loop of the program (a modal screen, the error
+// dialog, a message box) is running. So a pointer to a screen held across
+// showModal(), openModal() or anything that can show an error stays valid
+// until the handler holding it returns, even when the screen was released
+// meanwhile (by its own timer, say); it then reads isReleased() and showing
+// it does nothing. Whatever runs a nested event loop must enter it inside a
+// platform::NestedLoopScope, and nothing deletes a live screen directly
+// except the end of the run.
 
 #include <QString>
 #include <QWidget>
@@ -93,6 +104,7 @@ signals:
     void leftStack();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

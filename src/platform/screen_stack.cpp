@@ -119,6 +119,7 @@ int ScreenStack::showModal(Screen* screen) {
                 &loop, [hook, alive] { if (alive) guard([&] { hook(alive.data()); }); },
                 Qt::QueuedConnection);
         }
+        NestedLoopScope nested;
         loop.exec(QEventLoop::DialogExec);
     }
     if (!alive) return 0;
@@ -160,6 +161,27 @@ void ScreenStack::reset() {
     stack_.clear();
     active_ = nullptr;
     modalHook_ = {};
+    doomed_.clear();
+}
+
+bool ScreenStack::deferDestruction(Screen* screen) {
+    if (nestedLoops_ == 0) return false;
+    if (std::none_of(doomed_.begin(), doomed_.end(),
+                     [screen](const QPointer<Screen>& s) { return s.data() == screen; }))
+        doomed_.emplace_back(screen);
+    return true;
+}
+
+void ScreenStack::leaveNestedLoop() {
+    if (--nestedLoops_ > 0) return;
+    nestedLoops_ = 0;
+    // Posted from here, after the loop has closed: the event loop that
+    // destroys them is one whose callers hold no screen across it (or, should
+    // another nested loop open first, they are put off again).
+    auto doomed = std::move(doomed_);
+    doomed_.clear();
+    for (const QPointer<Screen>& s : doomed)
+        if (s) s->deleteLater();
 }
 
 namespace {

@@ -5,6 +5,12 @@
 // deactivation handler first, then the new one's activation, once each; a
 // screen that was activated is always deactivated before it is activated
 // again or leaves the stack. Backdrop screens never take part.
+//
+// Released screens are destroyed by the stack, and never while a nested event
+// loop of the program runs (a modal screen, the error dialog, a message box):
+// the code that entered that loop may still hold any screen, so every release
+// made meanwhile waits until the last of those loops has closed. Each nested
+// loop is entered inside a NestedLoopScope for that reason.
 
 #include "platform/screen.h"
 
@@ -48,6 +54,14 @@ public:
     // tests, before the remaining screens are destroyed.
     void reset();
 
+    // Nested event loops (NestedLoopScope): while one runs, a deferred
+    // destruction of a screen is put off (deferDestruction answers true) and
+    // carried out after the last loop has closed.
+    void enterNestedLoop() { ++nestedLoops_; }
+    void leaveNestedLoop();
+    bool insideNestedLoop() const { return nestedLoops_ > 0; }
+    bool deferDestruction(Screen* screen);
+
 private:
     void raiseEntry(Screen* screen);
     void removeEntry(Screen* screen);
@@ -59,9 +73,20 @@ private:
     QPointer<Screen> active_;
     bool settling_ = false;
     std::function<void(Screen*)> modalHook_;
+    int nestedLoops_ = 0;
+    std::vector<QPointer<Screen>> doomed_;
 };
 
 ScreenStack& screenStack();
+
+// Held for as long as a nested event loop runs; see the stack's paragraph.
+class NestedLoopScope {
+public:
+    NestedLoopScope() { screenStack().enterNestedLoop(); }
+    ~NestedLoopScope() { screenStack().leaveNestedLoop(); }
+    NestedLoopScope(const NestedLoopScope&) = delete;
+    NestedLoopScope& operator=(const NestedLoopScope&) = delete;
+};
 
 // Whether this application is the one the user works in, for the readers'
 // polls that restart their text after the user came back. Backed by

@@ -2,6 +2,7 @@
 // the run, the order of the entry steps), and the real executable started on
 // a fixture disc.
 
+#include "app/intro_screen.h"
 #include "app/options.h"
 #include "app/program.h"
 
@@ -18,6 +19,7 @@
 #include <QFontDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPointer>
 
 #include <cstdlib>
 #include <fstream>
@@ -140,6 +142,54 @@ TEST_F(AppRunTest, RegistersTheFontsForTheRunInTheEntryOrderAndRemovesThemAtTheE
     EXPECT_EQ(state.sharedPlayer, nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<platform::Screen*>(w), nullptr) << "every screen is gone after the run";
+}
+
+// The start-up error waits for the user while the intro goes on beneath it:
+// the intro ends (at once, with no video), releases itself and shows the main
+// menu, all inside the dialog's loop; the run must then carry on with the
+// intro it holds still alive.
+class HoldingErrorPresenter final : public platform::ErrorPresenter {
+public:
+    std::vector<QString> messages;
+    bool introAliveWhenClosed = false;
+    bool introEndedUnderTheDialog = false;
+    bool menuShownUnderTheDialog = false;
+
+    void present(const QString&, const QString& message) override {
+        messages.push_back(message);
+        QPointer<platform::Screen> intro = shared::screenSlot("TFFLIC");
+        auto ended = [&] { return intro.isNull() || static_cast<app::IntroScreen*>(intro.data())->over(); };
+        introEndedUnderTheDialog = ui::waitFor(ended, 5000);
+        // Whatever the loop would do with a released screen, it has done.
+        ui::waitFor([] { return false; }, 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        introAliveWhenClosed = !intro.isNull();
+        platform::Screen* menu = shared::screenSlot("TForm1").data();
+        menuShownUnderTheDialog = menu && menu->isVisible();
+    }
+};
+
+TEST_F(AppRunTest, AStartUpErrorHeldOpenUntilTheIntroEndsLeavesTheIntroAliveForTheRun) {
+    discFile("data2\\ram00512", discwrite::listText(apptest::kGroupTitles));
+    discFile("data2\\ram0051", discwrite::listText(apptest::kPhrases));
+    platform::setClock(nullptr);
+    shared::screenHooks() = {};
+    state.sharedPlayer = nullptr;
+    HoldingErrorPresenter dialog;
+    platform::setErrorPresenter(&dialog);
+    app::ProgramParts parts;
+    parts.makePlayer = [] { return std::make_unique<platform::SimulatedPlayer>(); };
+    parts.createMainMenu = [] { return shared::createScreen<apptest::StandInMainMenu>(); };
+    app::Options options;
+    options.quitAfterMs = 300;
+
+    EXPECT_EQ(app::runProgram(*qApp, options, parts), 0);
+
+    ASSERT_EQ(dialog.messages.size(), 1u);
+    EXPECT_TRUE(dialog.messages[0].contains("data2\\ram00511")) << dialog.messages[0].toStdString();
+    EXPECT_TRUE(dialog.introEndedUnderTheDialog);
+    EXPECT_TRUE(dialog.menuShownUnderTheDialog);
+    EXPECT_TRUE(dialog.introAliveWhenClosed) << "the intro was destroyed inside the dialog's loop";
 }
 
 // ---- the program itself ----

@@ -50,12 +50,15 @@ private:
 };
 
 class ScreenStackTest : public ui::ScreenFixture {
-protected:
+public:
+    using ui::ScreenFixture::onModal;
     LoggingScreen* make(const QString& name) {
         auto* s = new LoggingScreen(name, log);
         s->runCreate();
         return s;
     }
+
+protected:
     // A shown with nothing above it, log cleared.
     LoggingScreen* base() {
         auto* a = make("A");
@@ -206,6 +209,85 @@ TEST_F(ScreenStackTest, AModalScreenReleasedFromItsOwnExitEndsItsLoop) {
     ui::processDeferredDeletes();
     EXPECT_TRUE(dialog.isNull());
 }
+
+// Each of the program's nested loops: a modal screen, the error dialog, a
+// message box. What runs inside is given as a callback.
+struct NestedLoopCase {
+    const char* name;
+    void (*run)(ScreenStackTest& test, const std::function<void()>& inside);
+};
+
+void PrintTo(const NestedLoopCase& c, std::ostream* os) { *os << c.name; }
+
+struct CallbackErrorPresenter final : platform::ErrorPresenter {
+    std::function<void()> inside;
+    void present(const QString&, const QString&) override { inside(); }
+};
+
+struct CallbackMessagePresenter final : platform::MessagePresenter {
+    std::function<void()> inside;
+    platform::MessageResult present(const QString&, const QString&, platform::MessageButtons) override {
+        inside();
+        return platform::MessageResult::Ok;
+    }
+};
+
+class NestedLoopRelease : public ScreenStackTest, public ::testing::WithParamInterface<NestedLoopCase> {};
+
+// Whoever waits in a nested loop may hold any screen: one released meanwhile
+// (by a timer ticking in the loop, say) must outlive the loop, and showing
+// it afterwards must do nothing.
+TEST_P(NestedLoopRelease, AScreenReleasedInsideLivesUntilTheLoopHasClosed) {
+    auto* a = base();
+    QPointer<LoggingScreen> b = make("B");
+    b->showScreen();
+    bool aliveInside = false;
+    GetParam().run(*this, [&] {
+        b->release();
+        ui::processDeferredDeletes();
+        QCoreApplication::processEvents();
+        aliveInside = !b.isNull();
+    });
+    EXPECT_TRUE(aliveInside) << "destroyed inside the loop";
+    ASSERT_FALSE(b.isNull()) << "destroyed before the caller got control back";
+    EXPECT_TRUE(b->isReleased());
+    b->showScreen();
+    EXPECT_FALSE(b->isVisible()) << "a released screen is never shown again";
+    EXPECT_EQ(stack().activeScreen(), a);
+    ui::processDeferredDeletes();
+    EXPECT_TRUE(b.isNull()) << "destroyed once the loop has closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, NestedLoopRelease,
+    ::testing::Values(
+        NestedLoopCase{"ModalScreen",
+                       [](ScreenStackTest& t, const std::function<void()>& inside) {
+                           QPointer<platform::Screen> dialog = t.make("Tform57");
+                           t.onModal([inside](platform::Screen* d) {
+                               inside();
+                               d->release();
+                           });
+                           dialog->showModal();
+                           EXPECT_FALSE(dialog.isNull()) << "the modal screen outlives its own loop too";
+                       }},
+        NestedLoopCase{"ErrorDialog",
+                       [](ScreenStackTest&, const std::function<void()>& inside) {
+                           CallbackErrorPresenter presenter;
+                           presenter.inside = inside;
+                           platform::setErrorPresenter(&presenter);
+                           platform::reportError("Cannot open file data2\\ram00511");
+                           platform::setErrorPresenter(nullptr);
+                       }},
+        NestedLoopCase{"MessageBox",
+                       [](ScreenStackTest&, const std::function<void()>& inside) {
+                           CallbackMessagePresenter presenter;
+                           presenter.inside = inside;
+                           platform::setMessagePresenter(&presenter);
+                           platform::messageBox("tavenor", "question");
+                           platform::setMessagePresenter(nullptr);
+                       }}),
+    [](const ::testing::TestParamInfo<NestedLoopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenStackTest, EscapeClicksTheExitControlOnlyOnScreensThatHandleKeys) {
     for (bool handles : {true, false}) {
