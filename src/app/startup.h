@@ -26,7 +26,8 @@ inline constexpr const char* kDecoderFile = "l3codecp.acm";
 // phraseTable in the shared state.
 void loadStartupTables();
 
-// The state directory with a trailing separator.
+// The state directory with a trailing separator; empty when there is no
+// usable one, and the steps that write there are then skipped.
 std::string windowsDirectory();
 
 // Deletes windowsDir + "~~~.mpg" if it is there; true when one was removed.
