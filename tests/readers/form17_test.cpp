@@ -80,6 +80,19 @@ TEST_F(Form17Test, TheSpeakerOffLeavesTheScreenSilent) {
     EXPECT_FALSE(control("Panel1")->isVisible());
 }
 
+// Quick clicks come to the arrow as a double click; each is still a step.
+TEST_F(Form17Test, TwoQuickClicksOnAnArrowAreTwoSteps) {
+    writeDisc(20);
+    auto* reader = openGroup(1);
+    ui::doubleClick(control("ldnmts"));
+    EXPECT_EQ(reader->topLine(), 2);
+    ui::doubleClick(control("ldnmts"));
+    ui::doubleClick(control("ldnmts"));
+    EXPECT_EQ(reader->topLine(), 6);
+    ui::doubleClick(control("lupmts"));
+    EXPECT_EQ(reader->topLine(), 4);
+}
+
 // The walk through the real screen: the arrow keys go to the line store,
 // which has the focus, and move the pointer over the buttons.
 TEST_F(Form17Test, FourteenDownsThenEnterScrollOneLineUp) {
