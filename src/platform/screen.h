@@ -19,8 +19,10 @@
 // platform::NestedLoopScope, and nothing deletes a live screen directly
 // except the end of the run.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -125,6 +127,12 @@ private:
     // Changing window flags hides and re-shows the window; that is not a
     // hide or show of the screen.
     bool changingFlags_ = false;
+    // The stack's wait for the window to reach the desktop (screen_stack.h).
+    bool exposureWaitStarted_ = false;
+    bool exposureWaitOver_ = false;
+    QObject* exposureWatch_ = nullptr;
+    QPointer<QWindow> watchedWindow_;
+    void watchExposure();
     int modalResult_ = 0;
 };
 

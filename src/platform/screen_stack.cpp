@@ -7,6 +7,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -70,6 +72,7 @@ void ScreenStack::settle() {
             active_ = nullptr;
             current->runDeactivate();
         } else {
+            if (!readyForActivation(want)) break;  // noteExposed settles again
             active_ = want;
             want->runActivate();
         }
@@ -140,6 +143,29 @@ void ScreenStack::noteShown(Screen* screen) {
     if (screen->isBackdrop() || screen->released_) return;
     if (!contains(screen)) stack_.emplace_back(screen);
     settle();
+}
+
+bool ScreenStack::awaitsExposure() const { return awaitExposure_.value_or(windowsStack()); }
+
+bool ScreenStack::readyForActivation(Screen* screen) {
+    const QWindow* window = screen->windowHandle();
+    // Still inside its show event: the window is not shown yet.
+    if (!window || !window->isVisible()) return false;
+    if (!awaitsExposure() || window->isExposed() || screen->exposureWaitOver_) return true;
+    if (!screen->exposureWaitStarted_) {
+        screen->exposureWaitStarted_ = true;
+        QPointer<Screen> alive(screen);
+        QTimer::singleShot(kExposureWaitMs, screen, [this, alive] {
+            if (!alive) return;
+            alive->exposureWaitOver_ = true;
+            noteExposed(alive.data());
+        });
+    }
+    return false;
+}
+
+void ScreenStack::noteExposed(Screen* screen) {
+    if (screen && top() == screen && active_.data() != screen) settle();
 }
 
 void ScreenStack::noteHidden(Screen* screen) {

@@ -4,7 +4,12 @@
 // hands activation to the one beneath. Each change runs the old screen's
 // deactivation handler first, then the new one's activation, once each; a
 // screen that was activated is always deactivated before it is activated
-// again or leaves the stack. Backdrop screens never take part.
+// again or leaves the stack. Backdrop screens never take part. A screen is
+// activated only once its window is on the desktop: shown, and where a window
+// system maps windows, exposed. So what its activation does with the pointer
+// (the readers centre it) happens over that screen, not over the one beneath;
+// until then none is active. A window the system never reports as exposed is
+// activated after kExposureWaitMs.
 //
 // Released screens are destroyed by the stack, and never while a nested event
 // loop of the program runs (a modal screen, the error dialog, a message box):
@@ -26,6 +31,8 @@ class Screen;
 
 class ScreenStack {
 public:
+    static constexpr int kExposureWaitMs = 500;
+
     // Shows the screen on top of the others (or moves it there) and makes it
     // the active one.
     void show(Screen* screen);
@@ -48,6 +55,13 @@ public:
     // or it is being destroyed.
     void noteShown(Screen* screen);
     void noteHidden(Screen* screen);
+    // Its window reached the desktop, or the wait for that ended.
+    void noteExposed(Screen* screen);
+    // Whether activation waits for the window system's exposure as well:
+    // by default where there is a window system (not on the offscreen
+    // platform, whose windows are on no desktop). Tests may set it.
+    void setAwaitExposure(std::optional<bool> on) { awaitExposure_ = on; }
+    bool awaitsExposure() const;
     void forget(Screen* screen);
 
     // Drops every entry without running handlers: for shutdown and between
@@ -68,12 +82,16 @@ private:
     Screen* top() const;
     // Brings the active screen in line with the top of the stack.
     void settle();
+    // Whether the screen's window is on the desktop; starts the bounded
+    // wait for it when it is not.
+    bool readyForActivation(Screen* screen);
 
     std::vector<QPointer<Screen>> stack_;
     QPointer<Screen> active_;
     bool settling_ = false;
     std::function<void(Screen*)> modalHook_;
     int nestedLoops_ = 0;
+    std::optional<bool> awaitExposure_;
     std::vector<QPointer<Screen>> doomed_;
 };
 

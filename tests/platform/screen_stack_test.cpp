@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QPointer>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -176,6 +177,39 @@ TEST_F(ScreenStackTest, ScreensShownFromAnActivationHandlerStillPairEveryActivat
               (Log{"A create", "A show", "A activate", "B create", "B show", "A deactivate",
                    "B activate"}));
     EXPECT_EQ(stack().activeScreen(), b);
+}
+
+// A screen that moves the pointer on activation (the readers centre it)
+// must be on the desktop by then, or the move lands on the screen beneath.
+TEST_F(ScreenStackTest, ActivationRunsOnceTheScreensWindowIsOnTheDesktop) {
+    auto* a = base();
+    auto* b = make("B");
+    bool shownAtActivation = false, exposedAtActivation = false;
+    b->whenActivated = [&] {
+        shownAtActivation = b->windowHandle() && b->windowHandle()->isVisible();
+        exposedAtActivation = b->windowHandle() && b->windowHandle()->isExposed();
+    };
+    b->showScreen();
+    EXPECT_TRUE(shownAtActivation) << "activated inside its show event, before its window was shown";
+    EXPECT_EQ(stack().activeScreen(), b);
+    EXPECT_EQ(log, (Log{"B create", "B show", "A deactivate", "B activate"}));
+
+    // Where the window system maps windows, the exposure is waited for too;
+    // meanwhile no screen is active.
+    b->hide();
+    ASSERT_EQ(stack().activeScreen(), a);
+    stack().setAwaitExposure(true);
+    log.clear();
+    exposedAtActivation = false;
+    b->showScreen();
+    // The offscreen platform reports the exposure through the event loop.
+    ASSERT_FALSE(b->windowHandle()->isExposed());
+    EXPECT_EQ(stack().activeScreen(), nullptr);
+    EXPECT_EQ(log, (Log{"B show", "A deactivate"}));
+    EXPECT_TRUE(ui::waitFor([&] { return stack().activeScreen() == b; }, 2000));
+    EXPECT_TRUE(exposedAtActivation);
+    EXPECT_EQ(log, (Log{"B show", "A deactivate", "B activate"}));
+    stack().setAwaitExposure(std::nullopt);
 }
 
 TEST_F(ScreenStackTest, AModalScreenHoldsTheCallerUntilItIsHiddenAndGivesItsResult) {
