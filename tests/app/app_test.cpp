@@ -108,6 +108,7 @@ TEST_F(AppRunTest, RegistersTheFontsForTheRunInTheEntryOrderAndRemovesThemAtTheE
     if (font.empty()) GTEST_SKIP() << "no font file on this machine to stand in for the title's";
     writeStartupFiles();
     discFile("dera01.ttf", font);
+    discFile("read02.fon", "not a font");
     // The run uses the real clock and leaves the event loop itself.
     platform::setClock(nullptr);
     shared::screenHooks() = {};
@@ -138,7 +139,11 @@ TEST_F(AppRunTest, RegistersTheFontsForTheRunInTheEntryOrderAndRemovesThemAtTheE
     EXPECT_TRUE(platform::registeredFontIds().empty()) << "the fonts are removed at the end";
     EXPECT_EQ(QFontDatabase::families().size(), familiesBefore);
     EXPECT_EQ(state.textTitleList, apptest::kTextTitles) << "the service screen loaded the tables";
-    EXPECT_TRUE(errors.shown.empty());
+    // The four that did not load are said once, by name.
+    ASSERT_EQ(errors.shown.size(), 1u);
+    const QString& fonts = errors.shown[0].message;
+    EXPECT_TRUE(fonts.startsWith("Cannot open font file dera01.fon, read02.fon, zere09.fon, dera01b.ttf:"))
+        << fonts.toStdString();
     EXPECT_EQ(state.sharedPlayer, nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<platform::Screen*>(w), nullptr) << "every screen is gone after the run";
@@ -170,6 +175,14 @@ public:
 };
 
 TEST_F(AppRunTest, AStartUpErrorHeldOpenUntilTheIntroEndsLeavesTheIntroAliveForTheRun) {
+    // The title's own fonts, so that the one fault is the missing list.
+    const char* binary = std::getenv("TAVENOR_BINARY_DIR");
+    ASSERT_NE(binary, nullptr);
+    for (const std::string& name : app::titleFontFiles()) {
+        QFile f(QString::fromStdString((fs::path(binary) / "fonts" / name).string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        discFile(name, f.readAll().toStdString());
+    }
     discFile("data2\\ram00512", discwrite::listText(apptest::kGroupTitles));
     discFile("data2\\ram0051", discwrite::listText(apptest::kPhrases));
     platform::setClock(nullptr);
