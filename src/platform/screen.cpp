@@ -63,8 +63,8 @@ void Screen::setModalResult(int result) {
     if (result != 0 && modal_) hide();
 }
 
-void Screen::runCreate() {
-    guard([this] { onCreate(); });
+bool Screen::runCreate() {
+    return guard([this] { onCreate(); });
 }
 
 void Screen::runActivate() {

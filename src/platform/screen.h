@@ -93,8 +93,8 @@ public:
     int modalResult() const { return modalResult_; }
 
     // Runs the handler of that name inside the guard; for the stack and for
-    // creators (runCreate).
-    void runCreate();
+    // creators (runCreate, false when the creation failed).
+    bool runCreate();
     void runActivate();
     void runDeactivate();
 

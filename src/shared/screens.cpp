@@ -40,6 +40,14 @@ void adoptScreen(platform::Screen* screen) {
     screen->runCreate();
 }
 
+bool adoptOpenedScreen(platform::Screen* screen) {
+    screenSlot(screen->className()) = screen;
+    if (screen->runCreate()) return true;
+    screen->release();
+    if (platform::insideGuard()) throw platform::AlreadyReported();
+    return false;
+}
+
 void leaveCaller(platform::Screen* caller) {
     if (!caller) return;
     caller->stopNarrationTimer();

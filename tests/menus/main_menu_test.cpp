@@ -92,6 +92,27 @@ TEST_F(MainMenuTest, AnItemOpensItsTargetAndComingBackStartsTheMenuAgain) {
     EXPECT_EQ(player.mode(), platform::MediaMode::Playing);
 }
 
+// A narration that cannot be played is tried again at every activation; the
+// user hears of it once, later attempts go to stderr.
+TEST_F(MainMenuTest, AnUnplayableNarrationIsReportedOncePerRun) {
+    writeNarration();
+    player.setUnplayable(menus::kMainMenuNarration);
+    openMenu();
+    testing::internal::CaptureStderr();
+    advance(1001);
+    for (int round = 0; round < 3; ++round) {
+        auto* cover = shared::openScreen<ProbeScreen>(menu.data(), "TForm2");
+        shared::exitScreen(cover);
+        ui::processDeferredDeletes();
+        ASSERT_EQ(platform::screenStack().activeScreen(), menu);
+        advance(1001);
+    }
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(errors.shown[0].message.contains("data3\\dat640.dat")) << errors.shown[0].message.toStdString();
+    EXPECT_NE(stderrText.find("data3\\dat640.dat"), std::string::npos) << stderrText;
+}
+
 TEST_F(MainMenuTest, ItemsWriteTheirTargetsSelectorsAndItemsWithoutATargetOpenNothing) {
     openMenu();
     struct Case {
