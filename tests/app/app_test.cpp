@@ -226,6 +226,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_STATE_HOME", state_.path());
         env.insert("TAVENOR_NULL_AUDIO", "1");
+        for (const QString& name : without_) env.remove(name);
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         if (display)
@@ -258,6 +259,7 @@ protected:
 
     QString program_;
     QTemporaryDir disc_, state_;
+    QStringList without_;  // variables the program runs without
 };
 
 TEST_F(AppProcessTest, StartsOnAFixtureDiscPlaysTheIntroAndQuitsCleanly) {
@@ -284,6 +286,21 @@ TEST_F(AppProcessTest, WindowedRunQuitsCleanlyToo) {
     writeStartupDisc();
     const Result r = run({"--windowed", "--disc=" + disc_.path(), "--quit-after-ms=300"});
     ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+// The tests never let libdbus autolaunch a session bus (it can hang), and
+// the program itself starts and ends with no session bus at all.
+TEST_F(AppProcessTest, NeitherTheTestsNorTheProgramNeedASessionBus) {
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_FALSE(address.isEmpty()) << "a test process with no bus address may autolaunch one";
+    EXPECT_FALSE(address.startsWith("autolaunch:")) << address.toStdString();
+
+    writeStartupDisc();
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "AT_SPI_BUS_ADDRESS"})
+        without_.push_back(QString::fromLatin1(name));
+    const Result r = run({"--windowed", "--disc", disc_.path(), "--quit-after-ms", "500"});
+    ASSERT_TRUE(r.finished) << "the program hung without a session bus";
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
