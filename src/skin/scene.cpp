@@ -268,7 +268,15 @@ void paintButton(QPainter& p, const Element& e, Look look) {
     p.restore();
 }
 
+void paintPage(QPainter& p, const QRectF& r, bool lightInk, qreal corner);
+
 void paintCaption(QPainter& p, const Element& e) {
+    // A title the screen writes itself (a text's title line) reads on a
+    // plaque of its own: light under dark ink, deep under light ink.
+    if (e.caption.isEmpty() && e.inked) {
+        paintPage(p, QRectF(e.rect).adjusted(-8, -3, 8, 3), e.lightInk, 7);
+        return;
+    }
     if (e.caption.isEmpty()) return;
     p.save();
     p.setClipRect(e.rect, Qt::IntersectClip);
@@ -371,15 +379,19 @@ void paintPictureWindow(QPainter& p, const Element& e) {
 // page is part of the background: ivory under dark ink, a deep well under
 // light ink, always with room around the text for the gilded edge.
 void paintTextPage(QPainter& p, const Element& e) {
-    const QRectF r = QRectF(e.rect).adjusted(-10, -6, 10, 8);
+    paintPage(p, QRectF(e.rect).adjusted(-10, -6, 10, 8), e.lightInk, 9);
+}
+
+// A page or plaque with its gilded edge and corner stars.
+void paintPage(QPainter& p, const QRectF& r, bool lightInk, qreal corner) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath page;
-    page.addRoundedRect(r, 9, 9);
+    page.addRoundedRect(r, corner, corner);
     // A soft shadow lifts the page off the ground.
     p.fillPath(page.translated(0, 3), palette::withAlpha(palette::nightDeep, 150));
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    if (e.lightInk) {
+    if (lightInk) {
         g.setColorAt(0, palette::nightDeep);
         g.setColorAt(1, palette::night);
     } else {
@@ -393,13 +405,13 @@ void paintTextPage(QPainter& p, const Element& e) {
     p.setPen(QPen(palette::gold, 1.1));
     p.drawPath(page);
     QPainterPath inner;
-    inner.addRoundedRect(r.adjusted(4, 4, -4, -4), 6, 6);
-    p.setPen(QPen(palette::withAlpha(palette::goldDark, e.lightInk ? 160 : 110), 0.8));
+    inner.addRoundedRect(r.adjusted(4, 4, -4, -4), corner - 3, corner - 3);
+    p.setPen(QPen(palette::withAlpha(palette::goldDark, lightInk ? 160 : 110), 0.8));
     p.drawPath(inner);
     p.setPen(QPen(palette::goldDark, 0.6));
     p.setBrush(palette::gold);
     for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
-        p.drawPath(ornament::khatam(c, 6));
+        p.drawPath(ornament::khatam(c, corner * 2 / 3));
     p.restore();
 }
 

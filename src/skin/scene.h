@@ -50,6 +50,7 @@ struct Element {
     int tag = 0;
     QString caption;  // UTF-8 Arabic painted with it
     bool lightInk = false;  // text drawn over it is light (a text page is then dark)
+    bool inked = false;     // its row names the colour of the text drawn over it
 };
 
 struct Scene {
