@@ -25,21 +25,45 @@ QWidget* host = nullptr;
 platform::Memo* store = nullptr;
 QImage* background = nullptr;
 
+int runOne(const std::uint8_t* data, std::size_t size);
+
 }  // namespace
+
+// fontconfig keeps what Qt's font database asked of it for the life of the
+// process, out of reach of the leak checker's scan at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(*argc, *argv);
-    if (const char* binary = std::getenv("TAVENOR_BINARY_DIR"))
-        QFontDatabase::addApplicationFont(QString::fromUtf8(binary) + "/fonts/dera01.ttf");
+    // Never destroyed: at exit it would outlive the font caches it tears
+    // down with it.
+    static QApplication* app = new QApplication(*argc, *argv);
+    (void)app;
+    // The body face built beside this binary (fuzz/bin/ in the build tree).
+    const char* binary = std::getenv("TAVENOR_BINARY_DIR");
+    const QString fonts = binary ? QString::fromUtf8(binary) + "/fonts"
+                                 : QCoreApplication::applicationDirPath() + "/../../fonts";
+    QFontDatabase::addApplicationFont(fonts + "/dera01.ttf");
     host = new QWidget;
     store = new platform::Memo(host);
     background = new QImage(640, 480, QImage::Format_RGB32);
     background->fill(qRgb(10, 22, 51));
+    // Every glyph of every window drawn once: the font caches (and the
+    // fallback look-ups of codes the face lacks) fill here, for the life of
+    // the process, and not inside a run, where they would read as leaks.
+    for (std::size_t row = 0; row < textview::textWindowTable().size(); ++row) {
+        std::string all{char(row), char(8)};
+        for (int b = 0; b < 256; ++b) all += char(b);
+        runOne(reinterpret_cast<const std::uint8_t*>(all.data()), all.size());
+    }
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return runOne(data, size); }
+
+namespace {
+
+int runOne(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const auto table = textview::textWindowTable();
     const textview::TextWindowParams& params = table[data[0] % table.size()];
@@ -63,3 +87,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!surface.rect().contains(changed) && !changed.isEmpty()) __builtin_trap();
     return 0;
 }
+
+}  // namespace
