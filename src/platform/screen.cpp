@@ -143,6 +143,7 @@ void Screen::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous() || changingFlags_) return;
     // Shown again, the window has to reach the desktop again.
+    exposureWait_.stop();
     exposureWaitStarted_ = exposureWaitOver_ = false;
     screenStack().noteHidden(this);
 }

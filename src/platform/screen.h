@@ -19,12 +19,18 @@
 // platform::NestedLoopScope, and nothing deletes a live screen directly
 // except the end of the run.
 
+#include "platform/timer.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
 
 namespace platform {
+
+// How long the stack waits for a shown screen's window to be exposed before
+// it activates the screen all the same (screen_stack.h).
+inline constexpr int kScreenExposureWaitMs = 500;
 
 class ScreenStack;
 
@@ -127,7 +133,9 @@ private:
     // Changing window flags hides and re-shows the window; that is not a
     // hide or show of the screen.
     bool changingFlags_ = false;
-    // The stack's wait for the window to reach the desktop (screen_stack.h).
+    // The stack's wait for the window to reach the desktop (screen_stack.h),
+    // on the platform clock.
+    Timer exposureWait_{kScreenExposureWaitMs};
     bool exposureWaitStarted_ = false;
     bool exposureWaitOver_ = false;
     QObject* exposureWatch_ = nullptr;

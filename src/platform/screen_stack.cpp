@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaObject>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -154,12 +153,12 @@ bool ScreenStack::readyForActivation(Screen* screen) {
     if (!awaitsExposure() || window->isExposed() || screen->exposureWaitOver_) return true;
     if (!screen->exposureWaitStarted_) {
         screen->exposureWaitStarted_ = true;
-        QPointer<Screen> alive(screen);
-        QTimer::singleShot(kExposureWaitMs, screen, [this, alive] {
-            if (!alive) return;
-            alive->exposureWaitOver_ = true;
-            noteExposed(alive.data());
+        screen->exposureWait_.setOnTick([this, screen] {
+            screen->exposureWait_.stop();
+            screen->exposureWaitOver_ = true;
+            noteExposed(screen);
         });
+        screen->exposureWait_.start();
     }
     return false;
 }
@@ -188,6 +187,7 @@ void ScreenStack::reset() {
     active_ = nullptr;
     modalHook_ = {};
     doomed_.clear();
+    awaitExposure_.reset();
 }
 
 bool ScreenStack::deferDestruction(Screen* screen) {

@@ -31,7 +31,7 @@ class Screen;
 
 class ScreenStack {
 public:
-    static constexpr int kExposureWaitMs = 500;
+    static constexpr int kExposureWaitMs = kScreenExposureWaitMs;
 
     // Shows the screen on top of the others (or moves it there) and makes it
     // the active one.
@@ -64,8 +64,9 @@ public:
     bool awaitsExposure() const;
     void forget(Screen* screen);
 
-    // Drops every entry without running handlers: for shutdown and between
-    // tests, before the remaining screens are destroyed.
+    // Drops every entry without running handlers (and any exposure setting):
+    // for shutdown and between tests, before the remaining screens are
+    // destroyed.
     void reset();
 
     // Nested event loops (NestedLoopScope): while one runs, a deferred

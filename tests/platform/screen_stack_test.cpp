@@ -209,6 +209,18 @@ TEST_F(ScreenStackTest, ActivationRunsOnceTheScreensWindowIsOnTheDesktop) {
     EXPECT_TRUE(ui::waitFor([&] { return stack().activeScreen() == b; }, 2000));
     EXPECT_TRUE(exposedAtActivation);
     EXPECT_EQ(log, (Log{"B show", "A deactivate", "B activate"}));
+
+    // A window the system never reports exposed is activated after a while.
+    b->hide();
+    QCoreApplication::processEvents();  // the hidden window is no longer exposed
+    log.clear();
+    b->showScreen();
+    ASSERT_FALSE(b->windowHandle()->isExposed());
+    advance(platform::ScreenStack::kExposureWaitMs - 1);
+    EXPECT_EQ(stack().activeScreen(), nullptr);
+    advance(1);
+    EXPECT_EQ(stack().activeScreen(), b);
+    EXPECT_EQ(log, (Log{"B show", "A deactivate", "B activate"}));
     stack().setAwaitExposure(std::nullopt);
 }
 
