@@ -34,7 +34,7 @@ ReaderTraits narratedTraits(std::string_view window, std::span<const platform::C
 
 void resetMarks() { state.markGlyphSet = shared::defaultMarkGlyphSet(); }
 
-const std::string& titleLine(int n) { return content::listLine(state.textTitleList, n - 1); }
+const std::string& titleLine(int n) { return shared::textTitle(n); }
 
 }  // namespace
 
