@@ -70,7 +70,7 @@ TEST_P(NarratedTest, AMissingTitleLineIsNamedAndCostsNothingElse) {
     shared::state.textTitleList.resize(5);
     auto* reader = openWith(9);
     ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_EQ(errors.shown[0].message, "data2\\ram00511 has no line 9 (it holds 5)");
+    EXPECT_EQ(errors.shown[0].message.toStdString(), "data2\\ram00511 has no line 9 (it holds 5)");
     EXPECT_EQ(reader->view().store().textLines(), storeLines(9));
     advance(1000);
     EXPECT_TRUE(player.isOpen());
