@@ -171,7 +171,7 @@ bool TForm1::hasOpener(int item) const {
 
 void TForm1::showTarget(int item) {
     platform::Screen* target = openers_[item]();
-    if (shared::adoptOpenedScreen(target)) shared::showOpened(target);
+    if (shared::adoptOpenedScreen(target, this)) shared::showOpened(target);
 }
 
 void TForm1::toggleSpeaker() {

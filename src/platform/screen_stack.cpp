@@ -138,6 +138,13 @@ void ScreenStack::release(Screen* screen) {
     screen->deleteLater();
 }
 
+void ScreenStack::reactivate(Screen* screen) {
+    if (!screen || active_.data() != screen || settling_) return;
+    active_ = nullptr;
+    screen->runDeactivate();
+    settle();
+}
+
 void ScreenStack::noteShown(Screen* screen) {
     if (screen->isBackdrop() || screen->released_) return;
     if (!contains(screen)) stack_.emplace_back(screen);

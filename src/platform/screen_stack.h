@@ -42,6 +42,10 @@ public:
     // Hides the screen and destroys it once the current event is handled.
     void release(Screen* screen);
 
+    // The active screen left and back at once (deactivated, then activated
+    // again): for a caller whose opening of another screen came to nothing.
+    void reactivate(Screen* screen);
+
     Screen* activeScreen() const;
     // The shown screens, bottom first; the last one is the active one.
     std::vector<Screen*> screens() const;

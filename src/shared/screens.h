@@ -44,10 +44,11 @@ T* createScreen(Args&&... args) {
 
 // A screen just constructed by an opener: adopted as above, but a creation
 // that fails (a file the screen cannot work without) ends the opening. The
-// error has been shown; the screen is released, never shown, and inside a
-// handler the rest of that handler is stopped (platform::AlreadyReported), so
-// one fault gives one dialog. Outside any handler it returns false.
-bool adoptOpenedScreen(platform::Screen* screen);
+// error has been shown; the screen is released, never shown, the caller
+// (when given) comes back as if it had been left, and inside a handler the
+// rest of that handler is stopped (platform::AlreadyReported), so one fault
+// gives one dialog. Outside any handler it returns false.
+bool adoptOpenedScreen(platform::Screen* screen, platform::Screen* caller = nullptr);
 
 // The steps of opening around the creation: the caller stops its narration
 // timer and the banner timers it uses; the target is shown on top and
@@ -62,7 +63,7 @@ template <class T, class... Args>
 T* openScreen(platform::Screen* caller, Args&&... args) {
     leaveCaller(caller);
     T* target = new T(std::forward<Args>(args)...);
-    if (adoptOpenedScreen(target)) showOpened(target);
+    if (adoptOpenedScreen(target, caller)) showOpened(target);
     return target;
 }
 
