@@ -7,8 +7,12 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/puzzle_pictures.h"
+#include "discmaker/quiz_sets.h"
+#include "discmaker/quran_book.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
@@ -107,14 +111,17 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addTopicFiles();
         addSearchTables();
         addFrameLibrary();
         addCursor();
         addSounds();
+        addGames();
         addHelp();
         addFonts();
         addNarrations();
         addIntroVideo();
+        addBook();
         if (!options_.narrations) report_.warnings.push_back("narrations skipped");
         if (!options_.video) report_.warnings.push_back("intro video skipped");
         makeOutOfDate();
@@ -201,6 +208,15 @@ private:
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
     }
 
+    void addTopicFiles() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
+        for (const char* dir : {"texts", "lists", "topics", "narrations"}) key.add(sourceKey(options_.source / dir));
+        add({"topics", topicFileNames(options_.source), key.hex(), false, [this] {
+                 for (const auto& [name, bytes] : topicFiles(options_.source, content_, shape_)) disc_.write(name, bytes);
+             }});
+    }
+
     void addSearchTables() {
         KeyBuilder key;
         key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
@@ -241,6 +257,20 @@ private:
                                  wavFile(synthesize(soundEffectRecipe(n), kEffectSampleRate),
                                          kEffectSampleRate));
              }});
+    }
+
+    void addGames() {
+        add({"puzzle pictures", {"data1\\data004.dat", "data2\\ram0090"},
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).hex(), true, [this] { writePuzzle(disc_); }});
+        // A source folder without the games' sources (a fixture) has no quiz.
+        const fs::path games = options_.source / "games";
+        if (!fs::is_directory(games)) return;
+        std::vector<std::string> quizFiles;
+        for (const QuizSetSource& set : quizSetSources()) quizFiles.insert(quizFiles.end(), {set.index, set.texts});
+        add({"quiz sets", quizFiles,
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
+                 .add(sourceKey(games)).hex(),
+             false, [this, games] { writeQuizSets(games, shape_, metrics_, disc_); }});
     }
 
     void addHelp() {
@@ -345,6 +375,14 @@ private:
                               "-c:v", "mpeg1video", "-q:v", "3", "-c:a", "mp2", "-b:a", "96k",
                               "-ar", "44100", "-shortest", "-f", "mpeg", mpg});
         disc_.write("data1\\data008.dat", readFileBytes(mpg));
+    }
+
+    void addBook() {
+        if (options_.quranData.empty()) return;  // a disc without the book (test discs)
+        const BookInputs in{options_.source, options_.quranData, options_.recitations, options_.narrations,
+                            options_.jobs > 0 ? options_.jobs : usableCores(), fingerprint_, shape_, disc_,
+                            [this](const std::string& line) { log(line); }};
+        for (auto& p : bookProducts(in, report_.warnings, report_.failures)) add({p.id, p.outputs, p.key, p.slow, p.make, p.enabled});
     }
 
     // --- running --------------------------------------------------------
