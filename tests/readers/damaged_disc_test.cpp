@@ -1,7 +1,7 @@
 // Every reader on fixture discs where one of the files it reads is missing,
-// empty, cut in half or garbled: one fault gives at most one dialog, it names
-// the file at fault in readable text, and a file the reader cannot work
-// without always gives that dialog.
+// empty, cut in half or garbled: one fault gives one dialog (never more), it
+// names the file at fault in readable text, and a file the reader cannot
+// work without always gives that dialog.
 #include "reader_fixture.h"
 
 #include "content/text.h"
@@ -161,9 +161,18 @@ TEST_P(DamagedDisc, OneFaultGivesAtMostOneDialogNamingTheFile) {
         advance(200);
     }
 
-    const bool required = c.damage == Damage::Missing || c.damage == Damage::Empty;
-    if (required) {
-        ASSERT_EQ(errors.shown.size(), 1u) << "a file the reader needs gives its one dialog";
+    // A missing or empty file, or a garbled index (its fields are no
+    // numbers), is a fault the reader must report; garbled text is only
+    // other glyphs, and a cut file may still hold the record it reads.
+    const std::string file = c.file;
+    const bool index = file == readers::kTopicGroupIndex || file == readers::kGroupMemberList ||
+                       file == readers::kTextStoreIndex || file == readers::kOccasionIndex;
+    const bool fault = c.damage == Damage::Missing || c.damage == Damage::Empty ||
+                       (c.damage == Damage::Garbled && index);
+    if (fault) {
+        ASSERT_EQ(errors.shown.size(), 1u) << "one fault, one dialog";
+    } else if (c.damage == Damage::Garbled) {
+        ASSERT_EQ(errors.shown.size(), 0u) << errors.shown.front().message.toStdString();
     } else {
         ASSERT_LE(errors.shown.size(), 1u);
     }
