@@ -121,6 +121,10 @@ std::string loadIndexText(std::string_view titleName) {
     return text;
 }
 
+IndexFile loadIndexFile(std::string_view titleName) {
+    return IndexFile(std::string(titleName), loadIndexText(titleName));
+}
+
 std::string loadWholeText(std::string_view titleName) {
     std::string text = loadIndexText(titleName);
     decodeStoredText(text);
