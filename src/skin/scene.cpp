@@ -109,9 +109,11 @@ void paintRibbon(QPainter& p, const std::vector<const Element*>& column) {
 
 // ---- the parts ----
 
-void paintNumberedMedallion(QPainter& p, const QRectF& r, int tag, Look look) {
+// A small button shows its caption on the disc when it has one (an arrow, a
+// short word), else its number.
+void paintNumberedMedallion(QPainter& p, const QRectF& r, int tag, Look look, const QString& caption = {}) {
     ornament::medallion(p, r, look);
-    if (tag <= 0) return;
+    if (tag <= 0 && caption.isEmpty()) return;
     const bool lit = look == Look::Lit || look == Look::Selected;
     // The number sits on a disc over the star's centre.
     p.save();
@@ -126,6 +128,13 @@ void paintNumberedMedallion(QPainter& p, const QRectF& r, int tag, Look look) {
     style.pixelSize = int(r.height() * 0.5);
     style.align = Qt::AlignCenter;
     style.colour = look == Look::Pressed ? palette::gold : lit ? palette::ivory : palette::ivoryDim;
+    if (!caption.isEmpty()) {
+        // Words take the button's width; a sign is drawn as large as a digit.
+        style.face = caption.size() > 1 ? kBodyFace : kTitleFace;
+        if (caption.size() > 1) style.pixelSize = std::max(10, int(r.height() * 0.42));
+        drawCaption(p, r.adjusted(1, -1, -1, 1), caption, style);
+        return;
+    }
     drawCaption(p, r.adjusted(0, -1, 0, 1), arabicDigits(tag), style);
 }
 
@@ -268,7 +277,7 @@ void paintButton(QPainter& p, const Element& e, Look look) {
     } else if (r.height() > 60 || r.width() > 60) {
         paintArchButton(p, r, e.caption, look);
     } else {
-        paintNumberedMedallion(p, r, e.tag, look);
+        paintNumberedMedallion(p, r, e.tag, look, e.caption);
     }
     p.restore();
 }

@@ -205,6 +205,10 @@ QImage picture(const QString& screenClass, std::span<const ControlSpec> table, c
     return image;
 }
 
+std::optional<QImage> discPicture(const QString& screenClass, const QString& control) {
+    return replacement(screenClass, control);
+}
+
 void dress(QWidget* screen, std::span<const ControlSpec> table) {
     const QString screenClass = screen->objectName();
     for (const auto& row : table) {

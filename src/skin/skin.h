@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <span>
 
 class QWidget;
@@ -29,6 +30,10 @@ Scene sceneOf(const QString& screenClass, std::span<const platform::ControlSpec>
 // (transparent buttons, labels, panels).
 QImage picture(const QString& screenClass, std::span<const platform::ControlSpec> table,
                const QString& control);
+
+// The disc's replacement for a picture a screen draws by itself (pictures
+// made from what the screen reads); nothing when the disc has none.
+std::optional<QImage> discPicture(const QString& screenClass, const QString& control);
 
 // Gives every picture control of the screen that has a picture in the skin
 // its picture. The screen's objectName is its class.
