@@ -448,11 +448,13 @@ void Tform16::followRecitation() {
         // The next sura's first verse: the one after the current verse when
         // the marker kept up to the end.
         currentVerse = tables_.suraFirstVerse(currentSura);
-        startRecitation();
+        // Shown before its file is opened: a file that cannot be played
+        // leaves the viewer on the verse it names, not half way there.
         placeMarker();
         setSuraName();
         fillVerseList();
         turnPageForward();
+        startRecitation();
         return;
     }
     // Each verse the recitation has passed, in order: a tick may span more
