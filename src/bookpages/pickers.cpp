@@ -65,6 +65,7 @@ void IndexPicker::onCreate() {
     clip->setGeometry(0, 0, carrier->width(), kind_.client.height());
     auto* bar = findChild<platform::ScrollBar*>(QStringLiteral("ScrollBar1"));
     if (!bar) return;
+    skin::styleColumnBar(bar);
     bar->setGeometry(clip->width(), 0, bar->width(), kind_.client.height());
     resize(clip->width() + bar->width(), kind_.client.height());
     bar->setMin(0);

@@ -43,6 +43,9 @@ void dress(QWidget* screen, std::span<const platform::ControlSpec> table);
 // dark groove with teal arrows.
 void styleSeekBar(QWidget* scrollBar);
 
+// An upright scroll bar in the same colours (a list or column that scrolls).
+void styleColumnBar(QWidget* scrollBar);
+
 // Forgets the pictures painted so far (a new disc, new fonts).
 void clearCache();
 
