@@ -180,6 +180,8 @@ void Tform16::showPage() {
     const int page = std::stoi(pageToLoad);
     QImage picture;
     try {
+        // Mapped for this one picture only: a disc taken away while the
+        // viewer is open must give an error, never a fault in a mapping.
         picture = content::resourcePicture(kPageLibrary, kPagePrefix, page, content::DecodeMode::ByFileType);
     } catch (const platform::Error& e) {
         // The library's own words say what was wrong, not where.
@@ -253,9 +255,13 @@ int Tform16::markerAt(QPoint p) const {
 
 void Tform16::fillVerseList() {
     const int count = tables_.suraVerseCount(currentSura);
-    QStringList items;
-    for (int i = 1; i <= count; ++i) items << QString::number(i);
-    verses_->setItems(items);
+    // The items are "1" to the count: a list of that count already holds
+    // them, and refilling a combo box is the dearest part of a page turn.
+    if (verses_->count() != count) {
+        QStringList items;
+        for (int i = 1; i <= count; ++i) items << QString::number(i);
+        verses_->setItems(items);
+    }
     computeVersePosition();
     selectVersePosition();
 }
