@@ -7,6 +7,7 @@
 #include "menus/section_menu.h"
 #include "bookpages/page_viewer.h"
 #include "readers/readers.h"
+#include "readers/recording_list.h"
 #include "skin/art.h"
 #include "skin/skin.h"
 
@@ -31,7 +32,7 @@ const ItemTarget kItemTargets[] = {
     {4, [] { return new bookpages::Tform16; }},  // book page viewer (itemSelector 0)
     {5, [] { return newSectionMenu("TForm2"); }},  // works and worship
     {6, [] { return newSectionMenu("TForm5"); }},  // questions and answers
-    {7, {}},                     // Tform21, recording list
+    {7, [] { return new readers::Tform21; }},      // recording list
     {8, [] { return newSectionMenu("TForm7"); }},  // occasions and library
     {9, [] { return newSectionMenu("TForm8"); }},  // games
     {11, {}},                    // Tform55, alarm times

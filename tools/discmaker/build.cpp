@@ -7,9 +7,12 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/puzzle_pictures.h"
+#include "discmaker/quiz_sets.h"
 #include "discmaker/quran_book.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
@@ -108,10 +111,12 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addTopicFiles();
         addSearchTables();
         addFrameLibrary();
         addCursor();
         addSounds();
+        addGames();
         addHelp();
         addFonts();
         addNarrations();
@@ -203,6 +208,15 @@ private:
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
     }
 
+    void addTopicFiles() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
+        for (const char* dir : {"texts", "lists", "topics", "narrations"}) key.add(sourceKey(options_.source / dir));
+        add({"topics", topicFileNames(options_.source), key.hex(), false, [this] {
+                 for (const auto& [name, bytes] : topicFiles(options_.source, content_, shape_)) disc_.write(name, bytes);
+             }});
+    }
+
     void addSearchTables() {
         KeyBuilder key;
         key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
@@ -243,6 +257,20 @@ private:
                                  wavFile(synthesize(soundEffectRecipe(n), kEffectSampleRate),
                                          kEffectSampleRate));
              }});
+    }
+
+    void addGames() {
+        add({"puzzle pictures", {"data1\\data004.dat", "data2\\ram0090"},
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).hex(), true, [this] { writePuzzle(disc_); }});
+        // A source folder without the games' sources (a fixture) has no quiz.
+        const fs::path games = options_.source / "games";
+        if (!fs::is_directory(games)) return;
+        std::vector<std::string> quizFiles;
+        for (const QuizSetSource& set : quizSetSources()) quizFiles.insert(quizFiles.end(), {set.index, set.texts});
+        add({"quiz sets", quizFiles,
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
+                 .add(sourceKey(games)).hex(),
+             false, [this, games] { writeQuizSets(games, shape_, metrics_, disc_); }});
     }
 
     void addHelp() {
