@@ -8,6 +8,7 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
 #include "platform/screen_stack.h"
+#include "readers/topic_kinds.h"
 
 #include "platform/cursor.h"
 #include "platform/files.h"
@@ -69,6 +70,18 @@ TEST_F(Viewer, OpensOnTheSuraItIsGiven) {
     EXPECT_EQ(verseList()->count(), 16);
     EXPECT_EQ(verseList()->currentIndex(), 0);
     EXPECT_EQ(nameLabel(), suraName(4));
+}
+
+// A topic of kind 2 names the sura of its text.
+TEST_F(Viewer, ATopicOfKindTwoOpensItsSura) {
+    ASSERT_TRUE(readers::openTopicKind(2, 4, caller));
+    auto* v = shared::slotScreen<Tform16>(QStringLiteral("Tform16"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(platform::screenStack().activeScreen(), v);
+    EXPECT_EQ(v->currentSura, 4);
+    EXPECT_EQ(v->currentPage, model().suraFirstPage(4));
+    EXPECT_EQ(v->currentVerse, model().suraFirst[3]);
+    EXPECT_TRUE(errors.shown.empty());
 }
 
 TEST_F(Viewer, PagingSkipsPageTwoAndStopsAtTheEnds) {

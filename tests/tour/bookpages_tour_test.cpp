@@ -8,6 +8,7 @@
 #include "bookpages/pickers.h"
 #include "platform/controls/buttons.h"
 #include "platform/media_player.h"
+#include "readers/topic_reader.h"
 
 #include <QPointer>
 #include <QTest>
@@ -36,11 +37,13 @@ protected:
         bookpages::Tform16* v = viewer();
         ASSERT_TRUE(v);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+        const int page = v->currentPage;
+        const int ahead = page == 1 ? 4 : page + 2;  // paging leaps page 2
         click("Image5");
         click("Image5");
-        EXPECT_EQ(v->currentPage, 4);
+        EXPECT_EQ(v->currentPage, ahead);
         click("Image4");
-        EXPECT_EQ(v->currentPage, 3);
+        EXPECT_EQ(v->currentPage, ahead - 1);
         click("Image3");
         click("Image2");
 
@@ -86,6 +89,38 @@ TEST_F(BookTour, TheViewerFromTheMainMenu) {
         EXPECT_EQ(viewer()->currentSura, 1);
         EXPECT_EQ(viewer()->currentPage, 1);
         walk();
+        EXPECT_EQ(active(), menu());
+    });
+}
+
+// Laylat al-Qadr's topics (TForm3 label 11 opens groups 11 to 13) hold a
+// link to its sura.
+TEST_F(BookTour, TheViewerFromATopicOfKindTwo) {
+    runTour([this] {
+        menuItem(3)();
+        ASSERT_EQ(active()->className(), QStringLiteral("TForm3"));
+        click("Img4");
+        click("Label9");
+        click("Label11");
+        auto* topics = dynamic_cast<readers::TopicReader*>(active());
+        ASSERT_TRUE(topics) << "TForm3 label 11 opened no topic reader";
+        click("md2");
+        platform::Label* link = nullptr;
+        for (int step = 0; step < 12 && !link; ++step) {
+            for (int i = 0; i < 3; ++i)
+                if (auto* l = topics->labels().label(i); l && l->tag() == 400 && !l->isHidden()) link = l;
+            if (!link) click("ldntrs");
+        }
+        ASSERT_TRUE(link) << "topic 400 is not listed";
+        ui::click(link);
+        advance(100);
+        ASSERT_TRUE(viewer()) << "the topic opened no viewer";
+        EXPECT_EQ(viewer()->currentSura, 97);
+        walk();
+        ASSERT_EQ(active(), topics);
+        click("m6");
+        ui::click(ui::findControl(active(), QStringLiteral("mout")));
+        advance(100);
         EXPECT_EQ(active(), menu());
     });
 }
