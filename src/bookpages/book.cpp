@@ -13,6 +13,13 @@ std::string recitationFileName(int sura) {
     return name;
 }
 
+platform::Error bookError(const std::string& where, const platform::Error& e) {
+    std::string what(e.what());
+    for (char& c : what)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+    return platform::Error(e.kind(), where + ": " + what);
+}
+
 const std::string& BookTables::text(const char* table) {
     auto it = texts_.find(std::string_view(table));
     if (it == texts_.end()) it = texts_.emplace(table, content::loadIndexText(table)).first;
@@ -20,7 +27,13 @@ const std::string& BookTables::text(const char* table) {
 }
 
 int BookTables::field(const char* table, int width, int n, int k) {
-    return content::recordField(text(table), width, n, k);
+    const std::string& t = text(table);
+    try {
+        return content::recordField(t, width, n, k);
+    } catch (const platform::Error& e) {
+        // The field's own words say what was found; the user needs where.
+        throw bookError(std::string(table) + ", record " + std::to_string(n), e);
+    }
 }
 
 Point16 BookTables::marker(int verse) {

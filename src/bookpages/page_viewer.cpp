@@ -36,8 +36,9 @@ effects::ServiceEffects& service() { return effects::service(); }
 // The navigation buttons with their hover looks, and what each does.
 constexpr const char* kNavigation[] = {"Image2", "Image3", "Image4", "Image5", "Image8", "Image9", "Image10"};
 
-// A wheel notch moves the page by two of its 44-pixel lines.
-constexpr int kWheelStep = 88;
+// A line of the page, and a wheel notch: two of them.
+constexpr int kLineStep = 44;
+constexpr int kWheelStep = 2 * kLineStep;
 
 }  // namespace
 
@@ -110,7 +111,7 @@ void Tform16::bindControls() {
 bool Tform16::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Wheel) return platform::Screen::eventFilter(watched, event);
     const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-    platform::guard([this, delta] { scrollPage(delta / 120 * kWheelStep + (delta % 120) * kWheelStep / 120); });
+    platform::guard([this, delta] { scrollPage(delta * kWheelStep / 120); });
     return true;
 }
 
@@ -138,6 +139,21 @@ void Tform16::onDeactivate() {
     if (auto* p = player(); p && p->isOpen()) {
         follow_.stop();
         p->close();
+    }
+}
+
+// The keyboard reads as the page does, right to left: the left arrow turns
+// to the next page, the right arrow back; up and down move the page by a
+// line, page up and down by most of the view.
+void Tform16::onKeyDown(int key, Qt::KeyboardModifiers) {
+    switch (key) {
+    case Qt::Key_Left: nextPage(); break;
+    case Qt::Key_Right: previousPage(); break;
+    case Qt::Key_Up: scrollPage(kLineStep); break;
+    case Qt::Key_Down: scrollPage(-kLineStep); break;
+    case Qt::Key_PageUp: scrollPage(kViewHeight - kLineStep); break;
+    case Qt::Key_PageDown: scrollPage(kLineStep - kViewHeight); break;
+    default: break;
     }
 }
 
@@ -185,8 +201,7 @@ void Tform16::showPage() {
         picture = content::resourcePicture(kPageLibrary, kPagePrefix, page, content::DecodeMode::ByFileType);
     } catch (const platform::Error& e) {
         // The library's own words say what was wrong, not where.
-        throw platform::Error(e.kind(), std::string(e.what()) + " (" + content::resourceName(kPagePrefix, page) +
-                                            " in " + kPageLibrary + ")");
+        throw bookError(std::string(kPageLibrary) + ", page " + content::resourceName(kPagePrefix, page), e);
     }
     mpic_->setPicture(picture);
     mpic_->move(0, 0);
@@ -206,6 +221,12 @@ void Tform16::showPage() {
 }
 
 void Tform16::setSuraName() {
+    // Names that could not be read at show are read again here, so the
+    // error names their file rather than an empty list.
+    if (names_->count() == 0) names_->setItems(content::loadList(kSuraNames));
+    if (currentSura < 1 || currentSura > names_->count())
+        throw platform::Error(platform::ErrorKind::General, "Sura " + std::to_string(currentSura) +
+                                                                " has no name in " + kSuraNames);
     suraName_->setGlyphCaption(names_->item(currentSura - 1));
 }
 

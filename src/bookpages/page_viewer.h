@@ -59,6 +59,7 @@ public:
     void onShow() override;
     void onDeactivate() override;
     bool onCloseRequest() override;
+    void onKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
 
     // ---- the steps the pickers run, in this order ----
     void showPage();          // loads pageToLoad

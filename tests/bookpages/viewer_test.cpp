@@ -11,12 +11,14 @@
 #include "readers/topic_kinds.h"
 
 #include "platform/cursor.h"
+#include "platform/error.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QWheelEvent>
 
 #include <filesystem>
+#include <fstream>
 
 namespace booktest {
 namespace {
@@ -201,6 +203,22 @@ TEST_F(Viewer, ChoosingAVerseShowsItsPageAndScrollsToItsMarker) {
     EXPECT_EQ(viewer()->pageTop(), 0);
 }
 
+TEST_F(Viewer, TheKeysPageRightToLeftAndMoveThePage) {
+    openViewer(2);
+    ui::pressKey(viewer(), Qt::Key_Left);
+    EXPECT_EQ(viewer()->currentPage, 3);
+    ui::pressKey(viewer(), Qt::Key_Down);
+    EXPECT_EQ(viewer()->pageTop(), -44);
+    // A view's height down would pass the page's foot: it stops there.
+    ui::pressKey(viewer(), Qt::Key_PageDown);
+    EXPECT_EQ(viewer()->pageTop(), bookpages::kViewHeight - kPageHeight);
+    ui::pressKey(viewer(), Qt::Key_Up);
+    EXPECT_EQ(viewer()->pageTop(), bookpages::kViewHeight - kPageHeight + 44);
+    ui::pressKey(viewer(), Qt::Key_Right);
+    EXPECT_EQ(viewer()->currentPage, 1);
+    EXPECT_EQ(viewer()->pageTop(), 0);
+}
+
 TEST_F(Viewer, TheMarkerBlinksEightTimesAndStaysShown) {
     openViewer(0);
     auto* marker = control("shp1");
@@ -256,16 +274,44 @@ TEST_F(Viewer, EveryWayOutLeavesTheCallerInFront) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
+TEST_F(Viewer, AFieldThatIsNotANumberNamesItsTableAndRecord) {
+    std::ofstream(platform::discRoot() / "data2/ram0089", std::ios::binary) << "0000000x00000006\r\n";
+    bookpages::BookTables fresh;
+    try {
+        fresh.pageFirstVerse0(1);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("data2\\ram0089, record 1"), std::string::npos) << e.what();
+    }
+    // Bytes of a damaged file are not shown as they are.
+    std::ofstream(platform::discRoot() / "data2/ram0100", std::ios::binary) << "\x01\xfe\x80" << "00000\r\n";
+    try {
+        fresh.versePage(1);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("data2\\ram0100, record 1: '???00000'"), std::string::npos)
+            << e.what();
+    }
+}
+
 // A broken disc: the standard error and a viewer that goes on.
 TEST_F(Viewer, AMissingTableOrPageIsReportedByName) {
     struct Damage {
         const char* file;
         const char* named;
     };
-    for (Damage d : {Damage{bookpages::kPageSuras, "ram00800"}, Damage{bookpages::kPageLibrary, "data002.dat"}}) {
+    for (Damage d : {Damage{bookpages::kPageSuras, "ram00800"}, Damage{bookpages::kPageLibrary, "data002.dat"},
+                     Damage{bookpages::kSuraNames, "ram0079"}}) {
         writeBook();
         openViewer(0);
         std::filesystem::remove(platform::discRoot() / (std::string(d.file).replace(5, 1, "/")));
+        // The names are read when the viewer is shown: a list that never
+        // came is read again when a name is needed.
+        if (d.file == bookpages::kSuraNames) {
+            ui::click(viewer(), QStringLiteral("m2"));
+            ui::processDeferredDeletes();
+            openViewer(0);
+        }
         errors.shown.clear();
         ui::click(viewer(), QStringLiteral("Image5"));
         ASSERT_EQ(errors.shown.size(), 1u) << d.file;

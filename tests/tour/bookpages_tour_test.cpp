@@ -20,17 +20,27 @@ using tour::TourTest;
 class BookTour : public TourTest {
 protected:
     bookpages::Tform16* viewer() const { return dynamic_cast<bookpages::Tform16*>(active()); }
-    void click(const char* control) {
-        ui::click(ui::findControl(active(), QString::fromLatin1(control)));
+    // A click on a control of the screen given (the screen in front when
+    // none is): on a damaged disc a picker may stay in front after an error.
+    void click(const char* control, platform::Screen* on = nullptr) {
+        ui::click(ui::findControl(on ? on : active(), QString::fromLatin1(control)));
         advance(100);
         EXPECT_TRUE(errors.shown.empty()) << lastError();
     }
-    bookpages::IndexPicker* picker(const char* button) {
-        click(button);
+    bookpages::IndexPicker* picker(bookpages::Tform16* v, const char* button) {
+        click(button, v);
         auto* p = dynamic_cast<bookpages::IndexPicker*>(active());
         EXPECT_TRUE(p) << button << " opened no picker";
         if (p) EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
         return p;
+    }
+    // A picker's cell; a picker a failed choice left open is closed.
+    void choose(bookpages::IndexPicker* p, const char* cell) {
+        QPointer<bookpages::IndexPicker> alive(p);
+        ui::click(ui::findControl(p, QString::fromLatin1(cell)));
+        advance(100);
+        if (alive && !alive->isReleased()) alive->close();
+        advance(100);
     }
     // The viewer's walk once it is in front.
     void walk() {
@@ -39,45 +49,43 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
         const int page = v->currentPage;
         const int ahead = page == 1 ? 4 : page + 2;  // paging leaps page 2
-        click("Image5");
-        click("Image5");
+        click("Image5", v);
+        click("Image5", v);
         EXPECT_EQ(v->currentPage, ahead);
-        click("Image4");
+        click("Image4", v);
         EXPECT_EQ(v->currentPage, ahead - 1);
-        click("Image3");
-        click("Image2");
+        click("Image3", v);
+        click("Image2", v);
 
         // The recitation: the marker moves on by itself.
         const int first = v->currentVerse;
-        click("Image6");
+        click("Image6", v);
         EXPECT_EQ(shared::state.sharedPlayer->fileName(), bookpages::recitationFileName(v->currentSura));
         EXPECT_TRUE(advanceUntil([v, first] { return v->currentVerse >= first + 2; }, 150))
             << "the marker stayed on verse " << v->currentVerse;
         EXPECT_TRUE(v->reciting());
-        click("Image7");
+        click("Image7", v);
         EXPECT_FALSE(shared::state.sharedPlayer->isOpen());
 
-        if (auto* p = picker("Image8")) {
+        if (auto* p = picker(v, "Image8")) {
             p->setScrollPosition(1477);
-            ui::click(ui::findControl(p, QStringLiteral("L114")));
-            advance(100);
+            choose(p, "L114");
             EXPECT_EQ(v->currentSura, 114);
         }
-        if (auto* p = picker("Image9")) {
+        if (auto* p = picker(v, "Image9")) {
             const int page = v->currentPage;
             p->close();
             advance(100);
             EXPECT_EQ(active(), v);
             EXPECT_EQ(v->currentPage, page);
         }
-        if (auto* p = picker("Image10")) {
-            ui::click(ui::findControl(p, QStringLiteral("L2")));
-            advance(100);
+        if (auto* p = picker(v, "Image10")) {
+            choose(p, "L2");
             EXPECT_EQ(v->currentVerse, 149);  // juz 2 begins at 2:142
         }
         EXPECT_EQ(active(), v);
         QPointer<bookpages::Tform16> alive(v);
-        click("m2");
+        click("m2", v);
         EXPECT_TRUE(!alive || alive->isReleased());
     }
 };
