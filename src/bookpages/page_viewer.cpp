@@ -393,6 +393,13 @@ void Tform16::moveToSuraStart() {
 // ---- pickers ----
 
 void Tform16::openPicker(int tag) {
+    // The pickers stay above the viewer without holding it: a second click
+    // on a button makes a new window, and the one it replaces goes, so no
+    // picker outlives the viewer's exit.
+    for (auto [button, className] : {std::pair{5, "TForm43"}, std::pair{1, "TForm44"}, std::pair{2, "TForm45"}})
+        if (button == tag)
+            if (auto* old = shared::screenSlot(QString::fromLatin1(className)).data(); old && !old->isReleased())
+                old->release();
     platform::Screen* picker = nullptr;
     if (tag == 5) {
         state.picker114Open = true;

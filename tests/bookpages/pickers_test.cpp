@@ -12,6 +12,9 @@
 #include "platform/files.h"
 #include "platform/screen_stack.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include <filesystem>
 
 namespace booktest {
@@ -77,6 +80,19 @@ TEST_F(Pickers, EachButtonOpensItsPickerAboveTheViewer) {
         EXPECT_EQ(place(), (Place{1, 1, 1}));
     }
     EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(Pickers, ASecondClickReplacesThePickerItOpenedBefore) {
+    openViewer(0);
+    QPointer<IndexPicker> first = openPicker("Image9", "TForm44");
+    IndexPicker* second = openPicker("Image9", "TForm44");
+    ui::processDeferredDeletes();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(second->isVisible());
+    viewer()->exitViewer();
+    ui::processDeferredDeletes();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<IndexPicker*>(w) && w->isVisible()) << "a picker outlived the viewer";
 }
 
 TEST_F(Pickers, SuraOneFromThePicker) {
