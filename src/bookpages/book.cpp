@@ -2,6 +2,7 @@
 
 #include "content/lists.h"
 #include "content/records.h"
+#include "platform/error.h"
 
 #include <cstdio>
 
@@ -11,13 +12,6 @@ std::string recitationFileName(int sura) {
     char name[32];
     std::snprintf(name, sizeof name, "data3\\datq%03d.dat", sura);
     return name;
-}
-
-platform::Error bookError(const std::string& where, const platform::Error& e) {
-    std::string what(e.what());
-    for (char& c : what)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
-    return platform::Error(e.kind(), where + ": " + what);
 }
 
 const std::string& BookTables::text(const char* table) {
@@ -32,7 +26,7 @@ int BookTables::field(const char* table, int width, int n, int k) {
         return content::recordField(t, width, n, k);
     } catch (const platform::Error& e) {
         // The field's own words say what was found; the user needs where.
-        throw bookError(std::string(table) + ", record " + std::to_string(n), e);
+        throw platform::Error::inFile(table, n, e);
     }
 }
 

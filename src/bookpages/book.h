@@ -9,8 +9,6 @@
 // Verses are global numbers from 1 over the whole book; the page table
 // counts them from 0.
 
-#include "platform/error.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
@@ -42,11 +40,6 @@ inline constexpr const char* kGalleryPictures = "data2\\ram0067";
 
 // "data3\datq" + the sura in three digits + ".dat".
 std::string recitationFileName(int sura);
-
-// An error of the disc with the place it came from in front, "<where>: <what
-// the error said>", and every byte of it that is not printable ASCII shown
-// as '?': a damaged file never puts raw bytes into the error dialog.
-platform::Error bookError(const std::string& where, const platform::Error& e);
 
 struct Point16 {
     int x = 0;

@@ -201,7 +201,7 @@ void Tform16::showPage() {
         picture = content::resourcePicture(kPageLibrary, kPagePrefix, page, content::DecodeMode::ByFileType);
     } catch (const platform::Error& e) {
         // The library's own words say what was wrong, not where.
-        throw bookError(std::string(kPageLibrary) + ", page " + content::resourceName(kPagePrefix, page), e);
+        throw platform::Error::inFile(std::string(kPageLibrary) + ", " + content::resourceName(kPagePrefix, page), 0, e);
     }
     mpic_->setPicture(picture);
     mpic_->move(0, 0);

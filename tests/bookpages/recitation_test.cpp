@@ -7,6 +7,7 @@
 #include "platform/controls/buttons.h"
 #include "platform/controls/picture.h"
 #include "platform/files.h"
+#include "platform/guard.h"
 
 #include "discwrite/text_writer.h"
 
@@ -162,6 +163,8 @@ TEST_F(Recitation, ARecitationWithoutALengthIsReportedOnce) {
             player.setLength(recitation(s), model().nominal[std::size_t(s - 1)]);
         c.damage(player);
         errors.shown.clear();
+        // Each case is a run of its own: a media error is shown once a run.
+        platform::forgetShownMediaErrors();
         openViewer(c.fromPreviousSura ? 4 : 5);
         if (c.fromPreviousSura) {
             viewer()->currentVerse = model().suraLastVerse(4);

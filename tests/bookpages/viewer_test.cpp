@@ -289,7 +289,7 @@ TEST_F(Viewer, AFieldThatIsNotANumberNamesItsTableAndRecord) {
         fresh.versePage(1);
         ADD_FAILURE() << "no error";
     } catch (const platform::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("data2\\ram0100, record 1: '???00000'"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("data2\\ram0100, record 1: '\\x01\\xFE\\x8000000'"), std::string::npos)
             << e.what();
     }
 }
