@@ -129,6 +129,7 @@ std::vector<ScreenCase> cases() {
          }},
         {"Tform17", {}, menuClick("Img1")},
         {"Tform21", {}, menuClick("Img7")},
+        {"Tform16", {}, menuClick("Img4")},
         {"TForm2", {}, menuClick("Img5")},
         {"Tform26", {}, [] {
              shared::state.groupSelector = 11;
