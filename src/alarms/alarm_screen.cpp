@@ -175,7 +175,7 @@ void Tform55::toggleTimingPanel() {
             platform::MaskEdit* edit = timeEdit(n);
             if (stored.empty())
                 edit->setText(QString::fromLatin1(kDefaultTimes.at(std::size_t(n - 1))));
-            else if (edit->text().trimmed().remove(QLatin1Char(':')).isEmpty())
+            else if (edit->text().remove(QLatin1Char(':')).trimmed().isEmpty())
                 // A screen opened again over armed alarms shows their times
                 // rather than blank boxes.
                 edit->setText(QString::fromStdString(stored));
