@@ -80,6 +80,10 @@ TForm70::TForm70() : platform::Screen(QStringLiteral("TForm70")) {
     if (auto* names = platform::controlOf(controls_.value(QStringLiteral("Label1")))) names->setShowHint(true);
     bindControls();
     haveExitFrames();
+    // A disc's page picture replaces the whole background, the exit button's
+    // resting look with it: the button shows its own.
+    auto* mout = platform::control<platform::Picture>(this, QStringLiteral("mout"));
+    if (!mout->hasPicture()) mout->setPicture(exitAnimation().frames()[0]);
 }
 
 void TForm70::bindControls() {
