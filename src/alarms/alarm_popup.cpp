@@ -36,6 +36,8 @@ platform::MediaPlayer* player() { return shared::state.sharedPlayer; }
 
 Tform68::Tform68() : platform::Screen(QStringLiteral("Tform68")), tr1_(kPopupSoundMs), timer1_(kPopupClockMs) {
     resize(634, 479);
+    // Over any screen, the credits screen that stays on top included.
+    setAlwaysOnTop(true);
     controls_ = platform::buildControls(this, form68Controls());
     skin::dress(this, form68Controls());
     for (int n = 1; n <= 6; ++n)

@@ -36,6 +36,7 @@ TEST_F(AlarmWatch, AnAlarmRaisesThePopupWhichPlaysTheCallThenTheSupplicationAndH
     advance(1000);  // 06:00:25
     ASSERT_TRUE(popupShown());
     EXPECT_EQ(active(), popup());
+    EXPECT_TRUE(popup()->alwaysOnTop());
     EXPECT_EQ(shared::state.firedAlarm, 1);
     EXPECT_TRUE(shared::state.alarmPopupOpen);
     EXPECT_EQ(shared::state.groupSelector, 5);
