@@ -147,6 +147,8 @@ Tfabout::~Tfabout() {
 
 void Tfabout::bindControls() {
     bindExitHover(controls_, this, "Image1");
+    platform::controlOf(controls_.value(QStringLiteral("cap")))
+        ->setOnMouseMove([](ControlCore&, const MouseInfo&) { exitAnimation().stop(); });
     platform::controlOf(controls_.value(QStringLiteral("mout")))->setOnClick([this](ControlCore&) { exit(); });
 }
 

@@ -62,7 +62,8 @@ void Tform68::bindControls() {
     auto* mout = platform::control<platform::Picture>(this, QStringLiteral("mout"));
     core("mout")->setOnMouseMove([mout](ControlCore&, const MouseInfo&) { service().exitAnimation.start(mout); });
     core("mout")->setOnClick([this](ControlCore&) { exit(); });
-    core("m1")->setOnMouseMove([](ControlCore&, const MouseInfo&) { service().exitAnimation.stop(); });
+    for (const char* name : {"m1", "cap1", "cap2"})
+        core(name)->setOnMouseMove([](ControlCore&, const MouseInfo&) { service().exitAnimation.stop(); });
     core("Label1")->setOnClick([this](ControlCore&) { toggleCancelBox(); });
 }
 

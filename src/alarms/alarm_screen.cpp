@@ -84,10 +84,13 @@ void Tform55::bindControls() {
         if (m2->hasPicture()) return;
         m2->copyRect(QRect(QPoint(0, 0), m2->size()), *image2, QRect(m2->pos() - image2->pos(), m2->size()));
     });
-    core(controls_, "m1")->setOnMouseMove([m2](ControlCore&, const MouseInfo&) {
-        exitAnimation().stop();
-        if (m2->hasPicture()) m2->clear();
-    });
+    // The painted captions lying over the background are background to the
+    // mouse.
+    for (const char* name : {"m1", "hint1", "hint2", "hint3"})
+        core(controls_, name)->setOnMouseMove([m2](ControlCore&, const MouseInfo&) {
+            exitAnimation().stop();
+            if (m2->hasPicture()) m2->clear();
+        });
     auto* mout = platform::control<platform::Picture>(this, QStringLiteral("mout"));
     core(controls_, "mout")->setOnMouseMove([mout](ControlCore&, const MouseInfo&) { exitAnimation().start(mout); });
     core(controls_, "mout")->setOnClick([this](ControlCore&) { exit(); });

@@ -1,6 +1,7 @@
 // The call-to-prayer screen: reciters, the timing panel, save and cancel.
 #include "alarm_fixture.h"
 
+#include "effects/service.h"
 #include "platform/controls/label.h"
 
 namespace {
@@ -189,6 +190,33 @@ TEST_F(AlarmFixture, OnlyTheExitButtonLeaves) {
     ui::click(screen, QStringLiteral("mout"));
     EXPECT_FALSE(player.isOpen());
     EXPECT_EQ(active(), caller.data());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AlarmFixture, TheExitAnimatesUnderTheMouseAndTheBackgroundStopsIt) {
+    openAlarmScreen();
+    auto& animation = effects::service().exitAnimation;
+    auto* m2 = ui::findControl<platform::Picture>(screen, QStringLiteral("m2"));
+    // Qt reports no move to where the pointer already is: start elsewhere.
+    ui::moveOver(ui::findControl(screen, QStringLiteral("m1")), QPoint(5, 5));
+    for (const char* background : {"m1", "hint2"}) {
+        SCOPED_TRACE(background);
+        ui::moveOver(ui::findControl(screen, QStringLiteral("mout")));
+        EXPECT_TRUE(animation.running());
+        ui::moveOver(m2);
+        EXPECT_TRUE(m2->hasPicture());  // the timing button's lit look
+        ui::moveOver(ui::findControl(screen, QString::fromLatin1(background)), QPoint(3, 3));
+        EXPECT_FALSE(animation.running());
+        EXPECT_FALSE(m2->hasPicture());
+    }
+    // The narration bar's buttons stop it too.
+    advance(1000);
+    ui::moveOver(ui::findControl(screen, QStringLiteral("mout")));
+    ui::moveOver(screen->narration().playButton());
+    EXPECT_FALSE(animation.running());
 }
 
 }  // namespace
