@@ -126,7 +126,7 @@ const ControlSpec kForm68[] = {
     {.name = "PAN", .kind = ControlKind::Label, .rect = {315, 17, 300, 60}, .transparent = true,
      .role = Role::BannerLabel},
     {.name = "PANN", .kind = ControlKind::Picture, .rect = {0, 0, 750, 60}, .visible = false,
-     .role = Role::BannerStrip, .arabicCaption = "حان وقت الصلاة | مواقيت الأذان | شهر رمضان"},
+     .role = Role::BannerStrip, .arabicCaption = "مواقيت الأذان | تنبيه البرنامج | شهر رمضان المبارك"},
     {.name = "mout", .kind = ControlKind::Picture, .rect = {578, 418, 50, 50}, .cursor = platform::kHandCursor,
      .role = Role::ExitButton},
     {.name = "Chk1", .kind = ControlKind::CheckBox, .rect = {440, 432, 17, 17}, .cursor = platform::kHandCursor},
