@@ -42,7 +42,8 @@ const ControlSpec kForm70[] = {
 };
 
 const ControlSpec kFabout[] = {
-    {.name = "Image1", .kind = ControlKind::Picture, .rect = {0, 0, 640, 465}, .role = Role::Background},
+    // The whole screen once placed (the window is 640 by 465 before).
+    {.name = "Image1", .kind = ControlKind::Picture, .rect = {0, 0, 640, 480}, .role = Role::Background},
     {.name = "cap", .kind = ControlKind::Label, .rect = {163, 158, 312, 40}, .transparent = true,
      .role = Role::Caption, .arabicCaption = "أسماء المشاركين في هذا العمل"},
     {.name = "pan", .kind = ControlKind::Label, .rect = {164, 44, 311, 101}, .color = kBlack,

@@ -114,7 +114,9 @@ const ControlSpec kForm68[] = {
     {.name = "Img4", .kind = ControlKind::Picture, .rect = {23, 22, 132, 40}, .visible = false},
     {.name = "Img5", .kind = ControlKind::Picture, .rect = {23, 22, 132, 40}, .visible = false},
     {.name = "Img6", .kind = ControlKind::Picture, .rect = {23, 22, 132, 40}, .visible = false},
-    {.name = "m1", .kind = ControlKind::Picture, .rect = {0, 0, 634, 479}, .role = Role::Background},
+    // The whole screen once placed: 640 by 480, more than the window's own
+    // 634 by 479 before placement.
+    {.name = "m1", .kind = ControlKind::Picture, .rect = {0, 0, 640, 480}, .role = Role::Background},
     caption("cap1", {60, 190, 514, 44}, "حان الآن موعد التنبيه"),
     caption("cap2", {60, 250, 514, 34}, "يمكنك الاستماع حتى النهاية أو الخروج"),
     {.name = "Label1", .kind = ControlKind::Label, .rect = {352, 424, 84, 29}, .transparent = true,
