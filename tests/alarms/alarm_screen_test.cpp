@@ -17,6 +17,22 @@ TEST_F(AlarmFixture, ItsNarrationStartsThreeAndAHalfSecondsIntoItsFile) {
     EXPECT_EQ(player.mode(), platform::MediaMode::Playing);
 }
 
+TEST_F(AlarmFixture, AnUnplayableNarrationIsOneErrorAndTheScreenWorksOn) {
+    player.setUnplayable(alarms::kAlarmScreenNarration);
+    openAlarmScreen();
+    advance(1000);
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(errors.shown[0].message.contains(QStringLiteral("dat600"))) << errors.shown[0].message.toStdString();
+    advance(3000);  // the bar does not try again every second
+    EXPECT_EQ(errors.shown.size(), 1u);
+    ui::click(screen, QStringLiteral("mg1"));
+    EXPECT_EQ(player.fileName(), "data3\\dat601.dat");
+    EXPECT_EQ(player.mode(), platform::MediaMode::Playing);
+    saveTimes("05:00:00AM");
+    EXPECT_TRUE(service->timer6().enabled());
+    EXPECT_EQ(errors.shown.size(), 1u);
+}
+
 TEST_F(AlarmFixture, AReciterIsHeardAndChosenOnceAndAMissingOneStopsTheBar) {
     openAlarmScreen();
     advance(1000);
