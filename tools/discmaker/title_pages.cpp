@@ -156,11 +156,15 @@ AboutPictures drawAboutPictures(const fs::path& sourceDir, const QFont& titleFon
     const std::vector<std::string> box = contentLines(sourceDir / "about" / "about.txt", false);
     if (box.empty()) fail((sourceDir / "about" / "about.txt").string() + ": nothing to show");
 
-    out.aboutBox = QImage(430, 476, QImage::Format_RGB32);
+    // The box's picture lies at 0,-1 of its 430 by 476 window, a little
+    // larger than it: the frame goes round what shows.
+    out.aboutBox = QImage(432, 479, QImage::Format_RGB32);
     {
         QPainter p(&out.aboutBox);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        out.aboutBox.fill(kNightDeep);
+        p.translate(0, 1);
         paintGround(p, QRectF(0, 0, 430, 476));
         // A crescent over the name.
         QPainterPath moon, bite;

@@ -33,7 +33,7 @@ std::vector<std::string> loadCreditLines(const std::filesystem::path& sourceDir)
 bool hasAboutPages(const std::filesystem::path& sourceDir);
 
 // The pictures a disc gives the about screens in place of the drawn ones
-// (skin/<Class>/<control>.png): the about box (430 by 476), the makers page
+// (skin/<Class>/<control>.png): the about box (432 by 479), the makers page
 // (638 by 520) and the lit look of its names button (97 by 60, at 1,0).
 struct AboutPictures {
     QImage aboutBox;
