@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -70,6 +71,24 @@ TEST(DiscTitlePages, TheBuiltDiscHoldsEveryCallAndSupplicationTheAlarmsPlay) {
             << n;
 }
 
+// readBack takes a line right to left as a whole; a number in it (digits
+// and the points between them) is drawn left to right, so it comes back
+// reversed: turn each such run round again.
+QString withNumbersInOrder(QString text) {
+    auto inNumber = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
+    for (int i = 0; i < text.size();) {
+        if (!text[i].isDigit()) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < text.size() && inNumber(text[end])) ++end;
+        std::reverse(text.begin() + i, text.begin() + end);
+        i = end;
+    }
+    return text;
+}
+
 TEST(DiscTitlePages, EveryCreditLineReadsBackAndFitsItsRow) {
     disctest::DiscRootScope scope(disctest::builtDisc());
     const auto lines = discmaker::loadCreditLines(disctest::sourceDir());
@@ -79,7 +98,7 @@ TEST(DiscTitlePages, EveryCreditLineReadsBackAndFitsItsRow) {
     // The rows: 390 pixels of the body face at 40, less a little air.
     const auto row = discmaker::GlyphMetrics::fromFontFile(disctest::fontsDir() / "dera01.ttf", 40);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(disctest::readBack(stored[i]), disctest::normalized(lines[i])) << i;
+        EXPECT_EQ(withNumbersInOrder(disctest::readBack(stored[i])), disctest::normalized(lines[i])) << lines[i];
         EXPECT_LE(row.width(stored[i]), 380) << lines[i];
     }
 }
