@@ -53,6 +53,7 @@ Tform68::Tform68() : platform::Screen(QStringLiteral("Tform68")), tr1_(kPopupSou
 }
 
 Tform68::~Tform68() {
+    releaseGameSounds();
     tr1_.stop();
     timer1_.stop();
 }
@@ -108,6 +109,7 @@ void Tform68::onActivate() {
                                 platform::control<platform::Picture>(this, QStringLiteral("PANN")));
     if (!startPending_) return;
     startPending_ = false;
+    holdGameSounds();
     if (!play(popupSound_)) {
         popupSound_ = kNoSound;
         hidePopup();
@@ -163,8 +165,21 @@ void Tform68::showName(int n) {
 }
 
 void Tform68::hidePopup() {
+    releaseGameSounds();
     // Only hidden: the next alarm shows this popup again.
     if (isVisible()) hide();
+}
+
+void Tform68::holdGameSounds() {
+    if (heldGameSounds_) return;
+    heldGameSounds_ = shared::state.gameSoundsOn;
+    shared::state.gameSoundsOn = false;
+}
+
+void Tform68::releaseGameSounds() {
+    if (!heldGameSounds_) return;
+    shared::state.gameSoundsOn = *heldGameSounds_;
+    heldGameSounds_.reset();
 }
 
 // ---- the controls ----
@@ -183,6 +198,7 @@ void Tform68::exit() {
         p->close();
     if (cancelBox()->isChecked())
         for (int n = 1; n <= 4; ++n) shared::state.alarmArmed(n) = false;
+    releaseGameSounds();
     shared::state.alarmPopupOpen = false;
     release();
 }

@@ -11,6 +11,8 @@
 #include "platform/screen.h"
 #include "platform/timer.h"
 
+#include <optional>
+
 namespace platform {
 class CheckBox;
 }
@@ -56,6 +58,10 @@ private:
     // Opens and plays the sound's file; false when it is missing.
     bool play(int sound);
     void hidePopup();
+    // A game covered by the popup runs on; its sound effects would cut the
+    // call off. They are held back while the popup plays.
+    void holdGameSounds();
+    void releaseGameSounds();
 
     platform::ControlMap controls_;
     platform::Timer tr1_;
@@ -64,6 +70,7 @@ private:
     bool munajatPending_ = false;
     bool startPending_ = false;
     int shownName_ = 0;
+    std::optional<bool> heldGameSounds_;
 };
 
 }  // namespace alarms

@@ -1,6 +1,8 @@
 // The watcher on the service screen's Timer6 and the popup it raises.
 #include "alarm_fixture.h"
 
+#include "games/quiz.h"
+#include "media/sound.h"
 #include "readers/readers.h"
 #include "discwrite/text_writer.h"
 
@@ -21,6 +23,25 @@ protected:
         ui::processDeferredDeletes();
         ASSERT_EQ(active(), caller.data());
         player.clearLog();
+    }
+    // One question of the quiz's first set, so the quiz opens on it.
+    void writeQuizSet() {
+        discwrite::RecordFileWriter writer;
+        std::vector<std::int64_t> record;
+        const auto q = writer.add(std::string{char(40), char(41), char(245)});
+        record.insert(record.end(), {q.offset, q.length});
+        for (char c : {char(42), char(43), char(44)}) {
+            const auto a = writer.add(std::string(1, c));
+            record.insert(record.end(), {a.offset, a.length});
+        }
+        record.push_back(2);
+        discFile("data2\\ram0042", writer.bytes());
+        discFile("data2\\ram0041", discwrite::indexText({record}));
+    }
+    // Advances the clock a second at a time until the popup shows.
+    bool advanceUntilPopup(int seconds = 120) {
+        for (int i = 0; i < seconds && !popupShown(); ++i) advance(1000);
+        return popupShown();
     }
     int opens(const std::string& file) const {
         return int(std::count(player.log().begin(), player.log().end(), "open " + file));
@@ -238,6 +259,36 @@ TEST_F(AlarmWatch, ThePopupComesOverTheAlarmScreenItself) {
     // Its narration starts again from where it starts.
     advance(1000);
     EXPECT_EQ(player.fileName(), alarms::kAlarmScreenNarration);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AlarmWatch, OverAGameTheCallIsNotCutOffByTheGamesSounds) {
+    writeQuizSet();
+    for (int n : {4, 5, 43, 56, 411, 421}) discFile(media::soundFileName(n), "RIFF");
+    setTimeOfDay(QTime(6, 0, 0));
+    armAndLeave("06:00:30AM");
+    player.setLength("data3\\dat605.dat", 40000);
+    shared::state.itemSelector = 1;
+    QPointer<games::Tform37> quiz = shared::openScreen<games::Tform37>(caller.data());
+    ASSERT_TRUE(quiz && QTest::qWaitForWindowExposed(quiz));
+    advance(50);
+    ASSERT_TRUE(shared::state.gameSoundsOn);
+    ASSERT_TRUE(advanceUntilPopup());
+    EXPECT_EQ(active(), popup());
+    EXPECT_FALSE(shared::state.gameSoundsOn);
+    player.clearLog();
+    // The quiz's countdown runs on beneath: its last seconds would beep.
+    advance(20000);
+    EXPECT_EQ(player.fileName(), "data3\\dat605.dat");
+    EXPECT_TRUE(player.log().empty()) << player.log().front();
+    ui::click(popup(), QStringLiteral("mout"));
+    ui::processDeferredDeletes();
+    EXPECT_EQ(active(), quiz.data());
+    EXPECT_TRUE(shared::state.gameSoundsOn);
+    for (const auto& e : errors.shown) ADD_FAILURE() << e.message.toStdString();
 }
 
 }  // namespace

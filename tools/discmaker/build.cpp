@@ -8,6 +8,8 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/puzzle_pictures.h"
+#include "discmaker/quiz_sets.h"
 #include "discmaker/quran_book.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
@@ -113,6 +115,7 @@ public:
         addFrameLibrary();
         addCursor();
         addSounds();
+        addGames();
         addHelp();
         addFonts();
         addNarrations();
@@ -245,6 +248,20 @@ private:
                                  wavFile(synthesize(soundEffectRecipe(n), kEffectSampleRate),
                                          kEffectSampleRate));
              }});
+    }
+
+    void addGames() {
+        add({"puzzle pictures", {"data1\\data004.dat", "data2\\ram0090"},
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).hex(), true, [this] { writePuzzle(disc_); }});
+        // A source folder without the games' sources (a fixture) has no quiz.
+        const fs::path games = options_.source / "games";
+        if (!fs::is_directory(games)) return;
+        std::vector<std::string> quizFiles;
+        for (const QuizSetSource& set : quizSetSources()) quizFiles.insert(quizFiles.end(), {set.index, set.texts});
+        add({"quiz sets", quizFiles,
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
+                 .add(sourceKey(games)).hex(),
+             false, [this, games] { writeQuizSets(games, shape_, metrics_, disc_); }});
     }
 
     void addHelp() {
