@@ -3,6 +3,7 @@
 #include "discmaker/sources.h"
 
 #include "platform/error.h"
+#include "skin/palette.h"
 
 #include <QBuffer>
 #include <QLinearGradient>
@@ -20,14 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The title's palette (the program's skin uses the same colours).
-const QColor kNight(0x0a, 0x16, 0x33);
-const QColor kNightDeep(0x05, 0x0b, 0x1d);
-const QColor kTeal(0x0b, 0x46, 0x52);
-const QColor kTealLight(0x16, 0x6e, 0x7a);
-const QColor kGold(0xd4, 0xaf, 0x37);
-const QColor kGoldLight(0xf3, 0xdb, 0x85);
-const QColor kIvory(0xf6, 0xef, 0xd9);
+// The program's own palette, so the pictures sit with the drawn screens.
+const QColor kNight = skin::palette::night;
+const QColor kNightDeep = skin::palette::nightDeep;
+const QColor kTeal = skin::palette::teal;
+const QColor kTealLight = skin::palette::tealLight;
+const QColor kGold = skin::palette::gold;
+const QColor kGoldLight = skin::palette::goldLight;
+const QColor kIvory = skin::palette::ivory;
 
 [[noreturn]] void fail(const std::string& message) {
     throw platform::Error(platform::ErrorKind::General, message);
@@ -58,13 +59,13 @@ void paintGround(QPainter& p, QRectF all) {
     base.setColorAt(1, kNightDeep);
     p.fillRect(all, base);
     QRadialGradient light(QPointF(all.width() * 0.5, all.height() * 0.3), all.width() * 0.7);
-    light.setColorAt(0, QColor(0x16, 0x6e, 0x7a, 80));
-    light.setColorAt(1, QColor(0x16, 0x6e, 0x7a, 0));
+    light.setColorAt(0, skin::palette::withAlpha(kTealLight, 80));
+    light.setColorAt(1, skin::palette::withAlpha(kTealLight, 0));
     p.fillRect(all, light);
     p.setPen(QPen(kGold, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(all.adjusted(6, 6, -6, -6), 10, 10);
-    p.setPen(QPen(QColor(0xd4, 0xaf, 0x37, 120), 0.8));
+    p.setPen(QPen(skin::palette::withAlpha(kGold, 120), 0.8));
     p.drawRoundedRect(all.adjusted(11, 11, -11, -11), 7, 7);
 }
 
