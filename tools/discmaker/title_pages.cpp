@@ -104,15 +104,16 @@ void paintNamesButton(QPainter& p, const QRectF& r, bool lit, const QFont& font)
     QPainterPath plate;
     plate.addRoundedRect(r, 8, 8);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, lit ? kTealLight : kTeal);
-    g.setColorAt(1, lit ? kTeal : kNightDeep);
+    // Lit, the plate turns to gold with dark letters.
+    g.setColorAt(0, lit ? kGoldLight : kTeal);
+    g.setColorAt(1, lit ? kGold : kNightDeep);
     p.fillPath(plate, g);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(lit ? kGoldLight : kGold, lit ? 2.0 : 1.4));
+    p.setPen(QPen(lit ? kIvory : kGold, lit ? 2.0 : 1.4));
     p.drawPath(plate);
     QFont f = font;
     f.setPixelSize(26);
-    drawRtl(p, r, QStringLiteral("الأسماء"), f, lit ? kGoldLight : kIvory, Qt::AlignCenter);
+    drawRtl(p, r, QStringLiteral("الأسماء"), f, lit ? kNightDeep : kIvory, Qt::AlignCenter);
 }
 
 constexpr QRectF kNamesAt(19, 2, 65, 58);
