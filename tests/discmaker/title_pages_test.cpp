@@ -71,19 +71,21 @@ TEST(DiscTitlePages, TheBuiltDiscHoldsEveryCallAndSupplicationTheAlarmsPlay) {
             << n;
 }
 
-// readBack takes a line right to left as a whole; a number in it (digits
-// and the points between them) is drawn left to right, so it comes back
-// reversed: turn each such run round again.
-QString withNumbersInOrder(QString text) {
+// readBack turns a number's digits back into their order, but a dotted
+// number ("3.1.2", a version) is one left-to-right run of several: its
+// groups come back in reverse order. Turn them round again.
+QString withDottedNumbersInOrder(QString text) {
     auto inNumber = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
-    for (int i = 0; i < text.size();) {
+    for (qsizetype i = 0; i < text.size();) {
         if (!text[i].isDigit()) {
             ++i;
             continue;
         }
-        int end = i;
+        qsizetype end = i;
         while (end < text.size() && inNumber(text[end])) ++end;
-        std::reverse(text.begin() + i, text.begin() + end);
+        QStringList groups = text.mid(i, end - i).split(QLatin1Char('.'));
+        std::reverse(groups.begin(), groups.end());
+        text.replace(i, end - i, groups.join(QLatin1Char('.')));
         i = end;
     }
     return text;
@@ -98,7 +100,7 @@ TEST(DiscTitlePages, EveryCreditLineReadsBackAndFitsItsRow) {
     // The rows: 390 pixels of the body face at 40, less a little air.
     const auto row = discmaker::GlyphMetrics::fromFontFile(disctest::fontsDir() / "dera01.ttf", 40);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(withNumbersInOrder(disctest::readBack(stored[i])), disctest::normalized(lines[i])) << lines[i];
+        EXPECT_EQ(withDottedNumbersInOrder(disctest::readBack(stored[i])), disctest::normalized(lines[i])) << lines[i];
         EXPECT_LE(row.width(stored[i]), 380) << lines[i];
     }
 }
