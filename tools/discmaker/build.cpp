@@ -9,6 +9,7 @@
 #include "discmaker/process.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topictree.h"
 
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
@@ -107,6 +108,7 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addTopicTrees();
         addSearchTables();
         addFrameLibrary();
         addCursor();
@@ -199,6 +201,13 @@ private:
             disc_.write("data2\\ram0004", discwrite::storedWholeText(content_.wholeText->glyphLines));
         if (!content_.occasions.empty())
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
+    }
+
+    void addTopicTrees() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        add({"topic trees", topicTreeOutputs(), key.add(sourceKey(options_.source / "topictree")).hex(), false,
+             [this] { writeTopicTrees(options_.source / "topictree", shape_, metrics_, disc_); }});
     }
 
     void addSearchTables() {

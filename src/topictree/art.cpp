@@ -1,0 +1,110 @@
+#include "topictree/art.h"
+
+#include "platform/files.h"
+#include "skin/ornament.h"
+#include "skin/palette.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace topictree::art {
+
+namespace {
+
+namespace pal = skin::palette;
+
+QPainterPath arrowPath(const QRectF& r, Direction d) {
+    const qreal s = std::min(r.width(), r.height()) * 0.38;
+    const QPointF c = r.center();
+    QPainterPath path;
+    switch (d) {
+    case Direction::Up:
+        path.moveTo(c + QPointF(0, -s));
+        path.lineTo(c + QPointF(s, s * 0.6));
+        path.lineTo(c + QPointF(-s, s * 0.6));
+        break;
+    case Direction::Down:
+        path.moveTo(c + QPointF(0, s));
+        path.lineTo(c + QPointF(s, -s * 0.6));
+        path.lineTo(c + QPointF(-s, -s * 0.6));
+        break;
+    case Direction::Left:
+        path.moveTo(c + QPointF(-s, 0));
+        path.lineTo(c + QPointF(s * 0.6, -s));
+        path.lineTo(c + QPointF(s * 0.6, s));
+        break;
+    case Direction::Right:
+        path.moveTo(c + QPointF(s, 0));
+        path.lineTo(c + QPointF(-s * 0.6, -s));
+        path.lineTo(c + QPointF(-s * 0.6, s));
+        break;
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// A rounded well with a gold edge and an arrow in it.
+void paintArrow(QPainter& p, const QRectF& r, Direction d, bool pressed) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF well = r.adjusted(0.75, 0.75, -0.75, -0.75);
+    const qreal radius = std::min(well.width(), well.height()) * 0.3;
+    QLinearGradient g(well.topLeft(), well.bottomLeft());
+    g.setColorAt(0, pressed ? pal::nightDeep : pal::tealLight);
+    g.setColorAt(1, pressed ? pal::teal : pal::night);
+    p.setBrush(g);
+    p.setPen(QPen(pressed ? pal::goldLight : pal::gold, 1.2));
+    p.drawRoundedRect(well, radius, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pressed ? pal::goldLight : pal::ivory);
+    p.drawPath(arrowPath(well.translated(0, pressed ? 1 : 0), d));
+    p.restore();
+}
+
+}  // namespace
+
+QImage columnTrack(int height) {
+    QImage image(15, std::max(height, 1), QImage::Format_RGB32);
+    image.fill(pal::parchmentDeep);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The groove between the arrows.
+    p.setPen(QPen(pal::goldDark, 1));
+    p.setBrush(pal::withAlpha(pal::night, 40));
+    p.drawRoundedRect(QRectF(4.5, 2.5, 6, image.height() - 5), 3, 3);
+    paintArrow(p, QRectF(0, 1, 15, 30), Direction::Up, false);
+    paintArrow(p, QRectF(0, 103, 15, 30), Direction::Down, false);
+    return image;
+}
+
+QImage pressedArrow(QSize size, Direction direction) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(pal::parchmentDeep);
+    QPainter p(&image);
+    paintArrow(p, QRectF(QPointF(0, 0), QSizeF(size)), direction, true);
+    return image;
+}
+
+QImage restingArrow(QSize size, Direction direction) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(pal::night);
+    QPainter p(&image);
+    paintArrow(p, QRectF(QPointF(0, 0), QSizeF(size)), direction, false);
+    return image;
+}
+
+QImage decorate(QImage background, const std::vector<ArrowMark>& arrows, const std::vector<QRect>& frames) {
+    if (background.isNull()) return background;
+    QPainter p(&background);
+    for (const QRect& r : frames) skin::ornament::window(p, QRectF(r), 6);
+    for (const ArrowMark& a : arrows) paintArrow(p, QRectF(a.rect), a.direction, false);
+    return background;
+}
+
+bool discReplacesBackground(const QString& screenClass) {
+    return platform::discFileExists("skin\\" + screenClass.toStdString() + "\\m1.png");
+}
+
+}  // namespace topictree::art
