@@ -1,6 +1,7 @@
 #include "topictree/art.h"
 
 #include "platform/files.h"
+#include "skin/caption.h"
 #include "skin/ornament.h"
 #include "skin/palette.h"
 
@@ -100,6 +101,50 @@ QImage decorate(QImage background, const std::vector<ArrowMark>& arrows, const s
     QPainter p(&background);
     for (const QRect& r : frames) skin::ornament::window(p, QRectF(r), 6);
     for (const ArrowMark& a : arrows) paintArrow(p, QRectF(a.rect), a.direction, false);
+    return background;
+}
+
+namespace {
+
+void paintTab(QPainter& p, const QRectF& r, const QString& caption, bool chosen) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = r.adjusted(3, 4, -3, -4);
+    if (chosen) skin::ornament::glow(p, plate.center(), plate.width() * 0.6, pal::withAlpha(pal::goldLight, 90));
+    QLinearGradient g(plate.topLeft(), plate.bottomLeft());
+    g.setColorAt(0, chosen ? pal::tealLight : pal::teal);
+    g.setColorAt(1, chosen ? pal::teal : pal::night);
+    p.setBrush(g);
+    p.setPen(QPen(chosen ? pal::goldLight : pal::gold, chosen ? 2.0 : 1.2));
+    p.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pal::withAlpha(pal::gold, chosen ? 170 : 100), 0.8));
+    p.drawRoundedRect(plate.adjusted(3, 3, -3, -3), plate.height() / 2 - 3, plate.height() / 2 - 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(chosen ? pal::goldLight : pal::gold);
+    p.drawPath(skin::ornament::khatam(QPointF(plate.right() - 12, plate.center().y()), 5));
+    skin::CaptionStyle style;
+    style.pixelSize = 18;
+    style.align = Qt::AlignCenter;
+    style.gilded = chosen;
+    style.colour = pal::ivory;
+    skin::drawCaption(p, plate.adjusted(8, 0, -20, 0), caption, style);
+    p.restore();
+}
+
+}  // namespace
+
+QImage chosenTab(QImage under, const QString& caption) {
+    QPainter p(&under);
+    paintTab(p, QRectF(QPointF(0, 0), QSizeF(under.size())), caption, true);
+    p.end();
+    return under;
+}
+
+QImage decorateTabs(QImage background, const std::vector<TabMark>& tabs) {
+    if (background.isNull()) return background;
+    QPainter p(&background);
+    for (const TabMark& t : tabs) paintTab(p, QRectF(t.rect), t.caption, false);
     return background;
 }
 

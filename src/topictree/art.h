@@ -31,6 +31,18 @@ struct ArrowMark {
 // frame round each of the frames (the tree's viewport, the lists).
 QImage decorate(QImage background, const std::vector<ArrowMark>& arrows, const std::vector<QRect>& frames);
 
+// A tab of the question book, chosen: a lit gilded plaque with its caption,
+// painted over what lies under it (the background's part at its place).
+QImage chosenTab(QImage under, const QString& caption);
+
+struct TabMark {
+    QRect rect;
+    QString caption;  // UTF-8 Arabic
+};
+
+// The background with the tabs painted at rest.
+QImage decorateTabs(QImage background, const std::vector<TabMark>& tabs);
+
 // Whether the disc replaces the drawn background of that screen.
 bool discReplacesBackground(const QString& screenClass);
 

@@ -83,7 +83,7 @@ const ControlSpec kForm33[] = {
     {.name = "m4", .kind = ControlKind::Picture, .rect = {348, 285, 28, 30}},
     {.name = "m5", .kind = ControlKind::Picture, .rect = {348, 434, 28, 28}},
     background(),
-    {.name = "Label4", .kind = ControlKind::Label, .rect = {200, -2, 255, 34},
+    {.name = "Label4", .kind = ControlKind::Label, .rect = {160, 4, 320, 42},
      .font = {.face = "Vado09 Razuver", .pixelHeight = 40, .bold = true, .color = kYellow}, .transparent = true,
      .role = Role::Caption, .alignment = Qt::AlignHCenter | Qt::AlignTop},
     pathCaption({21, 47, 588, 40}),
@@ -110,7 +110,7 @@ const ControlSpec kForm33[] = {
 
 const ControlSpec kForm34[] = {
     background(),
-    {.name = "Label4", .kind = ControlKind::Label, .rect = {188, 0, 253, 31},
+    {.name = "Label4", .kind = ControlKind::Label, .rect = {160, 6, 320, 38},
      .font = {.face = kBody, .pixelHeight = 32, .bold = true, .color = kYellow}, .transparent = true,
      .role = Role::Caption, .alignment = Qt::AlignHCenter | Qt::AlignTop},
     pathCaption({21, 47, 589, 39}),
@@ -145,13 +145,15 @@ constexpr ControlSpec bookMemo(const char* name, QRect rect) {
             .alignment = Qt::AlignRight, .wordWrap = false};
 }
 
+// A tab's label lies over the tab painted into the background; its chosen
+// look is a picture of the whole tab, behind the background until chosen.
 constexpr ControlSpec tab(const char* name, QRect rect, int tag, const char* caption) {
     return {.name = name, .kind = ControlKind::Label, .rect = rect, .tag = tag, .transparent = true,
-            .cursor = kHand, .role = Role::Button, .arabicCaption = caption};
+            .cursor = kHand, .arabicCaption = caption};
 }
 
 constexpr ControlSpec tabLook(const char* name, QRect rect) {
-    return {.name = name, .kind = ControlKind::Picture, .rect = rect, .role = Role::SelectedPicture};
+    return {.name = name, .kind = ControlKind::Picture, .rect = rect};
 }
 
 const ControlSpec kForm36[] = {

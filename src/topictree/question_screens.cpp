@@ -92,6 +92,12 @@ void Tform35::onShow() {
     list_->setFocus();
 }
 
+void Tform35::onActivate() { list_->setFocus(); }
+
+void Tform35::onKeyDown(int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) openQuestion();
+}
+
 bool Tform35::onCloseRequest() {
     exit();
     return true;
@@ -118,6 +124,24 @@ Tform36::Tform36() : platform::Screen(QStringLiteral("Tform36")) {
                                      {{21, 48, 586, 78}, {291, 167, 328, 123}, {18, 310, 351, 154}}));
     }
     auto picture = [this](const char* name) { return platform::control<platform::Picture>(this, name); };
+    // Each tab and its chosen look, drawn from the tab label's caption.
+    struct TabParts {
+        const char* label;
+        const char* look;
+    };
+    std::vector<std::pair<platform::Picture*, art::TabMark>> tabs;
+    for (const TabParts t : {TabParts{"Label2", "m5"}, TabParts{"Label1", "m4"}, TabParts{"Label3", "m6"}}) {
+        const platform::ControlSpec* spec = platform::controlOf(controls_.value(QString::fromLatin1(t.label)))->spec();
+        platform::Picture* look = picture(t.look);
+        tabs.push_back({look, {look->geometry(), QString::fromUtf8(spec->arabicCaption)}});
+    }
+    auto* m1 = picture("m1");
+    if (!art::discReplacesBackground(className())) {
+        std::vector<art::TabMark> marks;
+        for (const auto& [look, mark] : tabs) marks.push_back(mark);
+        m1->setPicture(art::decorateTabs(m1->picture(), marks));
+    }
+    for (const auto& [look, mark] : tabs) look->setPicture(art::chosenTab(m1->picture().copy(mark.rect), mark.caption));
     picture("m2")->setPicture(art::restingArrow({15, 15}, art::Direction::Up));
     picture("m3")->setPicture(art::restingArrow({15, 15}, art::Direction::Down));
     picture("mup")->setPicture(art::pressedArrow({31, 31}, art::Direction::Up));

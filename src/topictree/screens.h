@@ -73,6 +73,9 @@ class Tform34 final : public TopicBrowser {
 public:
     Tform34();
 
+    void onShow() override;
+    void onActivate() override;
+    void onKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     platform::ListBox* list() const { return list_; }
     // Double click or Enter in the list: the question book on the selected
     // entry; nothing without one.
@@ -98,6 +101,8 @@ public:
 
     void onCreate() override;
     void onShow() override;
+    void onActivate() override;
+    void onKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool onCloseRequest() override;
 
     platform::ListBox* list() const { return list_; }

@@ -233,6 +233,19 @@ Tform34::Tform34() : TopicBrowser(QStringLiteral("Tform34"), kQuestionBrowser) {
     });
 }
 
+void Tform34::onShow() {
+    TopicBrowser::onShow();
+    list_->setFocus();
+}
+
+// The keys are the list's: it takes the focus whenever the screen comes
+// back, and Enter reaching the screen itself means the list's entry too.
+void Tform34::onActivate() { list_->setFocus(); }
+
+void Tform34::onKeyDown(int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) openQuestion();
+}
+
 void Tform34::openFiles(const TreeFiles& files) {
     groupIndex_ = content::loadIndexText(files.groupIndex);
     groupMembers_ = content::loadIndexText(files.groupMembers);
