@@ -125,6 +125,9 @@ void TopicBrowser::layOutStrip() {
         bar->setPenColor(kSeparatorRed);
     }
     overlay_->changeParent(strip_);
+    // The overlay only shows a title: the pointer reaches what lies under it,
+    // so the rows it covers can be pointed at and chosen.
+    overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
     overlay_->move(kOutOfSight, kOutOfSight);
     overlay_->bringToFront();
 }
@@ -185,12 +188,15 @@ void TopicBrowser::onCreate() {
 void TopicBrowser::onShow() {
     shared::placeScreen(this);
     createRows();
-    if (treeFilesOpen_) {
-        tree_ = TopicTree::load(std::move(treeIndex_), files_->index, *traits_.format,
-                                [this](std::int64_t offset, std::int64_t length) {
-                                    return content::readRecordAt(titleRecords_, offset, length);
-                                });
-    }
+    // Empty until the tree is read: a tree that cannot be shown leaves the
+    // screen with nothing in it, not with the arrows of a column it lacks.
+    setColumnCount(1, {});
+    showColumn(1);
+    if (!treeFilesOpen_) return;
+    tree_ = TopicTree::load(std::move(treeIndex_), files_->index, *traits_.format,
+                            [this](std::int64_t offset, std::int64_t length) {
+                                return content::readRecordAt(titleRecords_, offset, length);
+                            });
     setColumnCount(1, tree_.topLevel());
     showColumn(1);
 }

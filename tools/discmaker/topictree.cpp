@@ -3,7 +3,7 @@
 #include "discmaker/sources.h"
 
 #include "content/tables.h"
-#include "discwrite/image_writer.h"
+#include "discwrite/bitmap_file.h"
 #include "discwrite/text_writer.h"
 #include "platform/error.h"
 
@@ -262,16 +262,6 @@ Sources readSources(const fs::path& file) {
 
 // ---- icons ----
 
-std::string bitmapFile(const QImage& image) {
-    const std::string dib = discwrite::encodeDib(image, 24);
-    const std::uint32_t offset = 14 + 40;
-    const std::uint32_t size = 14 + std::uint32_t(dib.size());
-    std::string file = "BM";
-    for (std::uint32_t v : {size, 0u, offset})
-        for (int i = 0; i < 4; ++i) file += char((v >> (8 * i)) & 0xff);
-    return file + dib;
-}
-
 // Drawn on the colour the row leaves out (its bottom-left pixel): a closed
 // book pointing left to where its subtopics open, the same book opened and
 // lit, and a small diamond for a topic without subtopics.
@@ -413,7 +403,7 @@ void writeTopicTrees(const fs::path& dir, const Shaper& shape, const GlyphMetric
     disc.write("data2\\ram0025", discwrite::indexText(questionIndex));
     disc.write("data2\\ram0026", questionText.bytes());
 
-    for (int i = 0; i < 3; ++i) disc.write(kIcons[i], bitmapFile(rowIcon(i + 1)));
+    for (int i = 0; i < 3; ++i) disc.write(kIcons[i], discwrite::bitmapFile(rowIcon(i + 1)));
 }
 
 }  // namespace discmaker
