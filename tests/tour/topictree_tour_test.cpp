@@ -1,0 +1,149 @@
+// The topic browsers, the question lists and the question book on the sample
+// disc: each browser descends to its deepest topic, and a question opens
+// from every list.
+#include "tour_fixture.h"
+
+#include "platform/controls/memo.h"
+#include "topictree/screens.h"
+
+#include "platform/files.h"
+#include "platform/media_player.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+using topictree::TopicBrowser;
+using tour::TourTest;
+
+class TopicTreeTour : public TourTest {
+protected:
+    // The records from level 1 down to the deepest record that `wanted`
+    // accepts, each the parent of the next.
+    static std::vector<int> pathTo(const topictree::TopicTree& tree, const std::function<bool(int)>& wanted) {
+        int deepest = 0;
+        for (int n = 1; n <= tree.count(); ++n)
+            if (wanted(n) && (deepest == 0 || tree.level(n - 1) > tree.level(deepest - 1))) deepest = n;
+        std::vector<int> path;
+        for (int n = deepest, level = deepest ? tree.level(deepest - 1) : 0; n >= 1 && level >= 1; --n)
+            if (tree.level(n - 1) == level) {
+                path.insert(path.begin(), n);
+                --level;
+            }
+        return path;
+    }
+
+    static platform::Label* rowOf(TopicBrowser* b, int k, int n) {
+        for (int r = 1; r <= topictree::kRowsShown; ++r)
+            if (b->row(k, r)->isVisible() && b->row(k, r)->tag() == n) return b->row(k, r);
+        return nullptr;
+    }
+
+    // Chooses each record of the path with the mouse: the strip moves its
+    // column into view and the column's arrow scrolls it to the row.
+    void descend(TopicBrowser* b, const std::vector<int>& path) {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const int k = int(i) + 1;
+            while (b->stripPosition() < k) ui::click(b, QStringLiteral("m2"));
+            for (int guard = 0; !rowOf(b, k, path[i]) && guard < 60; ++guard) ui::click(b->downArrow(k));
+            platform::Label* row = rowOf(b, k, path[i]);
+            ASSERT_TRUE(row) << "record " << path[i] << " never showed in column " << k;
+            ui::click(row);
+            EXPECT_EQ(b->selectedItem(k), row);
+        }
+    }
+
+    void tourTextTree(int selector, const std::string& opener) {
+        SCOPED_TRACE(opener);
+        platform::Screen* before = active();
+        openedFromCode<topictree::Tform33>([selector] { shared::state.treeSelector = selector; })();
+        auto* b = dynamic_cast<topictree::Tform33*>(active());
+        ASSERT_TRUE(b);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        advance(1200);
+        const std::string& narration = b->narration().narrationFile();
+        if (platform::discFileExists(narration)) {
+            EXPECT_EQ(shared::state.sharedPlayer->fileName(), narration);
+        }
+        const auto path = pathTo(b->tree(), [](int) { return true; });
+        ASSERT_GE(path.size(), selector == 1 ? 5u : 3u);
+        descend(b, path);
+        EXPECT_GT(b->lineCount(), 0);
+        ui::click(ui::findControl(b, QStringLiteral("ldnmts")));
+        EXPECT_EQ(b->topLine(), std::min(1, b->maxTopLine()));
+        QPointer<platform::Screen> alive(b);
+        ui::click(b, QStringLiteral("m6"));
+        EXPECT_TRUE(!alive || alive->isReleased());
+        EXPECT_EQ(active(), before);
+    }
+
+    // In a question book in front: the first answer, its sources from the
+    // last to the first, the next question with the same tab, and back.
+    void tourBook(platform::Screen* list) {
+        auto* book = dynamic_cast<topictree::Tform36*>(active());
+        ASSERT_TRUE(book);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(book));
+        EXPECT_GE(ui::findControl<platform::Memo>(book, QStringLiteral("Me1"))->lineCount(), 1);
+        ui::click(book, QStringLiteral("Label2"));
+        EXPECT_EQ(book->currentTab(), 1);
+        EXPECT_FALSE(ui::findControl<platform::Memo>(book, QStringLiteral("me2"))->text().empty());
+        EXPECT_FALSE(ui::findControl<platform::Memo>(book, QStringLiteral("me3"))->text().empty());
+        while (book->currentReference() > 1) ui::click(book, QStringLiteral("m3"));
+        ui::click(book, QStringLiteral("Label7"));
+        EXPECT_EQ(book->currentTab(), 1);
+        ui::click(book, QStringLiteral("Label1"));
+        ui::click(book, QStringLiteral("m8"));
+        EXPECT_EQ(active(), list);
+    }
+
+    void tourQuestionTree(int selector) {
+        SCOPED_TRACE("question tree " + std::to_string(selector));
+        platform::Screen* before = active();
+        openedFromCode<topictree::Tform34>([selector] { shared::state.treeSelector = selector; })();
+        auto* b = dynamic_cast<topictree::Tform34*>(active());
+        ASSERT_TRUE(b);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        const auto& tree = b->tree();
+        descend(b, pathTo(tree, [&tree](int n) { return tree.field(n, 4) > 0; }));
+        ASSERT_GT(b->list()->count(), 0);
+        b->list()->setItemIndex(0);
+        ui::pressKey(b, Qt::Key_Return);
+        tourBook(b);
+        ui::click(b, QStringLiteral("m6"));
+        EXPECT_EQ(active(), before);
+    }
+
+    void tourQuestionList(int selector, int count) {
+        SCOPED_TRACE("question list " + std::to_string(selector));
+        platform::Screen* before = active();
+        openedFromCode<topictree::Tform35>([selector] { shared::state.treeSelector = selector; })();
+        auto* list = dynamic_cast<topictree::Tform35*>(active());
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        EXPECT_EQ(list->list()->count(), count);
+        list->list()->setItemIndex(count - 2);
+        ui::doubleClick(list->list()->viewport(),
+                        list->list()->visualItemRect(static_cast<QListWidget*>(list->list())->item(count - 2)).center());
+        tourBook(list);
+        ui::click(list, QStringLiteral("m6"));
+        EXPECT_EQ(active(), before);
+    }
+};
+
+TEST_F(TopicTreeTour, EveryBrowserAndQuestionListOnTheSampleDisc) {
+    runTour([this] {
+        // The section menus that open these are still to come; the tour
+        // opens the screens as they will: TForm10 and TForm9 the two text
+        // trees, TForm5 the question trees and the two lists.
+        tourTextTree(1, "TForm10");
+        tourTextTree(2, "TForm9");
+        for (int tree = 1; tree <= 3; ++tree) tourQuestionTree(tree);
+        tourQuestionList(1, 22);
+        tourQuestionList(2, 18);
+    });
+}
+
+}  // namespace
