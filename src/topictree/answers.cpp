@@ -1,5 +1,6 @@
 #include "topictree/answers.h"
 
+#include "shared/state.h"
 #include "content/text.h"
 #include "platform/error.h"
 
@@ -77,6 +78,14 @@ int bookNameLine(int book) {
         throw platform::Error(platform::ErrorKind::General,
                               "Book " + std::to_string(book) + " has no name line");
     return kBookNameLines[std::size_t(book)];
+}
+
+const std::string& titleLine(int index) {
+    const auto& lines = shared::state.textTitleList;
+    if (index < 0 || std::size_t(index) >= lines.size())
+        throw platform::Error(platform::ErrorKind::General,
+                              "data2\\ram00511 has no line " + std::to_string(index + 1));
+    return lines[std::size_t(index)];
 }
 
 int tabSuffixLine(int tab) { return kTabSuffixLines.at(std::size_t(tab - 1)); }

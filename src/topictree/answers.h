@@ -45,6 +45,9 @@ int lenientNumber(std::string_view glyphs);
 // `book`; books are 0 to 13.
 bool isKnownBook(int book);
 int sourceRecord(const Reference& reference);
+// Line `index` (from 0) of textTitleList; an error naming the list when it
+// has no such line.
+const std::string& titleLine(int index);
 // The textTitleList line (from 0) of a book's name.
 int bookNameLine(int book);
 // The textTitleList line (from 0) of the suffix of answer tab 1 to 3.

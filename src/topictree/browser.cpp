@@ -1,5 +1,6 @@
 #include "topictree/browser.h"
 
+#include "topictree/answers.h"
 #include "topictree/art.h"
 #include "topictree/wrap.h"
 
@@ -175,7 +176,7 @@ void TopicBrowser::onCreate() {
         ->setPicture(art::pressedArrow({15, 27}, art::Direction::Down));
     if (!files_) return;
     platform::control<platform::Label>(this, QStringLiteral("Label4"))
-        ->setGlyphCaption(content::listLine(shared::state.textTitleList, files_->titleLine));
+        ->setGlyphCaption(titleLine(files_->titleLine));
     treeIndex_ = content::loadIndexText(files_->index);
     titleRecords_.open(files_->titles);
     if (!titleRecords_.isOpen()) throw platform::Error::fileOpen(files_->titles);
@@ -331,11 +332,12 @@ void TopicBrowser::selectTopic(int k, platform::Label* s) {
     const int n = s->tag();
     if (c.open == s) return;
     if (c.open) {
-        icon(k, c.rowOfRecord[c.open->tag()])->setPicture(icons_[0]);
+        if (auto it = c.rowOfRecord.find(c.open->tag()); it != c.rowOfRecord.end())
+            icon(k, it->second)->setPicture(icons_[0]);
         c.open.clear();
     }
     if (tree_.level(n) == k + 1) {
-        icon(k, c.rowOfRecord[n])->setPicture(icons_[1]);
+        if (auto it = c.rowOfRecord.find(n); it != c.rowOfRecord.end()) icon(k, it->second)->setPicture(icons_[1]);
         c.open = s;
     }
     if (c.selected == s) return;

@@ -86,8 +86,8 @@ public:
     int columnCount(int k) const { return int(column(k).records.size()); }
     int columnMaxTop(int k) const { return column(k).maxTop; }
     const std::vector<int>& columnRecords(int k) const { return column(k).records; }
-    platform::Label* row(int k, int r) const { return column(k).rows[std::size_t(r - 1)]; }
-    platform::Picture* icon(int k, int r) const { return column(k).icons[std::size_t(r - 1)]; }
+    platform::Label* row(int k, int r) const { return column(k).rows.at(std::size_t(r - 1)); }
+    platform::Picture* icon(int k, int r) const { return column(k).icons.at(std::size_t(r - 1)); }
     platform::Label* selectedItem(int k) const { return column(k).selected; }
     platform::Label* openItem(int k) const { return column(k).open; }
     platform::Picture* upArrow(int k) const { return column(k).up; }

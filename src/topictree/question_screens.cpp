@@ -78,7 +78,7 @@ void Tform35::onCreate() {
     ids.clear();
     if (!range) return;
     platform::control<platform::Label>(this, QStringLiteral("Label4"))
-        ->setGlyphCaption(content::listLine(shared::state.textTitleList, range->titleLine));
+        ->setGlyphCaption(titleLine(range->titleLine));
     std::vector<std::string> titles;
     for (int record = range->first; record <= range->last; ++record) {
         ids.push_back(record - 1);
@@ -294,10 +294,16 @@ void Tform36::showReference() {
     const auto& references = answers_[std::size_t(currentTab_ - 1)].references;
     if (currentReference_ < 1 || currentReference_ > int(references.size())) return;
     const Reference& reference = references[std::size_t(currentReference_ - 1)];
-    const std::string text = sourceStore().text(reference);
-    const auto& titles = shared::state.textTitleList;
-    const std::string heading = content::listLine(titles, bookNameLine(reference.book)) + " " +
-                                content::listLine(titles, tabSuffixLine(currentTab_));
+    std::string text;
+    try {
+        text = sourceStore().text(reference);
+    } catch (const platform::Error& e) {
+        // Say which question cites what cannot be found.
+        throw platform::Error(e.kind(), std::string(kQuestionRecords) + ", question " +
+                                            std::to_string(questionIds().at(std::size_t(questionIndex_)) + 1) +
+                                            ", answer " + std::to_string(currentTab_) + ": " + e.what());
+    }
+    const std::string heading = titleLine(bookNameLine(reference.book)) + " " + titleLine(tabSuffixLine(currentTab_));
     platform::control<platform::Label>(this, QStringLiteral("lan"))->setGlyphCaption(heading);
     platform::control<platform::Memo>(this, QStringLiteral("me3"))->setText(heading + "\r\n" + text);
 }

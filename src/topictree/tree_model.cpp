@@ -40,8 +40,12 @@ int indexField(std::string_view indexText, std::string_view indexName, int width
     try {
         return content::recordField(indexText, width, record, field);
     } catch (const platform::Error& e) {
+        // What stands there may be any bytes of a damaged disc: the message
+        // says where, not what.
+        const bool outside = content::recordCount(indexText, width) < record;
         throw platform::Error(e.kind(), std::string(indexName) + ", record " + std::to_string(record) + ": " +
-                                            e.what());
+                                            (outside ? "there is no such record"
+                                                     : "field " + std::to_string(field) + " is not a number"));
     }
 }
 

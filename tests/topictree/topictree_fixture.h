@@ -194,7 +194,8 @@ protected:
     // Chooses record n in column k as the user does, bringing its column
     // into view first.
     void choose(topictree::TopicBrowser* b, int k, int n) {
-        while (b->stripPosition() < k) ui::click(b, QStringLiteral("m2"));
+        for (int guard = 0; b->stripPosition() < k && guard < topictree::kColumns; ++guard)
+            ui::click(b, QStringLiteral("m2"));
         platform::Label* row = rowOf(b, k, n);
         ASSERT_TRUE(row) << "record " << n << " is not shown in column " << k;
         ui::click(row);

@@ -47,7 +47,8 @@ protected:
     void descend(TopicBrowser* b, const std::vector<int>& path) {
         for (std::size_t i = 0; i < path.size(); ++i) {
             const int k = int(i) + 1;
-            while (b->stripPosition() < k) ui::click(b, QStringLiteral("m2"));
+            for (int guard = 0; b->stripPosition() < k && guard < topictree::kColumns; ++guard)
+                ui::click(b, QStringLiteral("m2"));
             for (int guard = 0; !rowOf(b, k, path[i]) && guard < 60; ++guard) ui::click(b->downArrow(k));
             platform::Label* row = rowOf(b, k, path[i]);
             ASSERT_TRUE(row) << "record " << path[i] << " never showed in column " << k;
@@ -91,7 +92,8 @@ protected:
         EXPECT_EQ(book->currentTab(), 1);
         EXPECT_FALSE(ui::findControl<platform::Memo>(book, QStringLiteral("me2"))->text().empty());
         EXPECT_FALSE(ui::findControl<platform::Memo>(book, QStringLiteral("me3"))->text().empty());
-        while (book->currentReference() > 1) ui::click(book, QStringLiteral("m3"));
+        for (int guard = 0; book->currentReference() > 1 && guard < 10; ++guard) ui::click(book, QStringLiteral("m3"));
+        EXPECT_EQ(book->currentReference(), 1);
         ui::click(book, QStringLiteral("Label7"));
         EXPECT_EQ(book->currentTab(), 1);
         ui::click(book, QStringLiteral("Label1"));

@@ -204,6 +204,7 @@ private:
     }
 
     void addTopicTrees() {
+        if (!fs::is_directory(options_.source / "topictree")) return;
         KeyBuilder key;
         key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
         add({"topic trees", topicTreeOutputs(), key.add(sourceKey(options_.source / "topictree")).hex(), false,

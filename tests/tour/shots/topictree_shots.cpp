@@ -23,8 +23,10 @@ void descend(TopicBrowser* b, std::initializer_list<int> positions) {
     for (int position : positions) {
         const int n = b->columnRecords(k).at(std::size_t(position));
         // Deeper columns come into view as the strip moves.
-        while (b->stripPosition() < k) ui::click(b, QStringLiteral("m2"));
-        while (!rowOf(b, k, n)) b->columnDown(k);
+        for (int guard = 0; b->stripPosition() < k && guard < topictree::kColumns; ++guard)
+            ui::click(b, QStringLiteral("m2"));
+        for (int guard = 0; !rowOf(b, k, n) && guard < 60; ++guard) b->columnDown(k);
+        ASSERT_TRUE(rowOf(b, k, n));
         ui::click(rowOf(b, k, n));
         ++k;
     }
