@@ -1,6 +1,9 @@
 #include "app/options.h"
 
+#include <QString>
+
 #include <cstring>
+#include <system_error>
 
 namespace app {
 
@@ -67,6 +70,28 @@ EarlyRequest earlyRequest(int argc, const char* const* argv) {
     return request;
 }
 
+namespace {
+
+bool holdsDisc(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (QString::fromStdString(it->path().filename().string()).compare(QLatin1String("data2"), Qt::CaseInsensitive) == 0 &&
+            it->is_directory(ec))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> defaultDiscRoot(const std::filesystem::path& current,
+                                                     const std::filesystem::path& programDir) {
+    if (holdsDisc(current)) return std::nullopt;
+    const std::filesystem::path installed = programDir.parent_path() / "share" / "tavenor" / "disc";
+    if (!programDir.empty() && holdsDisc(installed)) return installed;
+    return std::nullopt;
+}
+
 QString helpText() {
     return QStringLiteral(
         "Usage: tavenor [options]\n"
@@ -74,7 +99,8 @@ QString helpText() {
         "\n"
         "Options:\n"
         "  --disc DIR          the folder the disc is mounted at (default: the current\n"
-        "                      directory)\n"
+        "                      directory when it holds a disc, else the sample disc\n"
+        "                      installed with the program)\n"
         "  --windowed          run without the black backdrop over the whole desktop\n"
         "  --quit-after-ms N   end the program after N milliseconds (for testing)\n"
         "  -h, --help          show this help and exit\n"

@@ -37,6 +37,16 @@ ParsedOptions parseOptions(const QStringList& args);
 enum class EarlyRequest { None, Help, Version };
 EarlyRequest earlyRequest(int argc, const char* const* argv);
 
+// Where the disc is when the command line does not say. The title's own way
+// is the current directory, so a folder holding a disc (a data2 folder, in
+// any case) stays first; elsewhere the sample disc installed with the
+// program (<prefix>/share/tavenor/disc beside <prefix>/bin) is played, so a
+// packaged program started from a menu finds its disc. Empty when neither
+// holds a disc: the current directory then stays the root, and the first
+// file the title reads names what is missing.
+std::optional<std::filesystem::path> defaultDiscRoot(const std::filesystem::path& current,
+                                                     const std::filesystem::path& programDir);
+
 QString helpText();
 QString versionText();
 

@@ -103,8 +103,14 @@ int programMain(int argc, char** argv, const ProgramParts& parts) {
         printTo(stderr, QStringLiteral("tavenor: %1\nTry 'tavenor --help'.\n").arg(parsed.error));
         return 2;
     }
+    Options options = parsed.options;
+    if (!options.disc) {
+        std::error_code ec;
+        options.disc = defaultDiscRoot(std::filesystem::current_path(ec),
+                                       QApplication::applicationDirPath().toStdString());
+    }
     try {
-        return runProgram(app, parsed.options, parts);
+        return runProgram(app, options, parts);
     } catch (const std::exception& e) {
         printTo(stderr, QStringLiteral("tavenor: %1\n").arg(QString::fromUtf8(e.what())));
         return 1;

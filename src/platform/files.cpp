@@ -93,7 +93,19 @@ static bool staysInsideRoot(const fs::path& p) {
     return true;
 }
 
+namespace {
+std::function<void(std::string_view)>& lookupObserver() {
+    static std::function<void(std::string_view)> observer;
+    return observer;
+}
+}  // namespace
+
+void setDiscLookupObserver(std::function<void(std::string_view titleName)> observer) {
+    lookupObserver() = std::move(observer);
+}
+
 std::optional<fs::path> resolveDiscPath(std::string_view titleName) {
+    if (const auto& observe = lookupObserver()) observe(titleName);
     auto parts = components(titleName);
     if (!parts) return std::nullopt;
     fs::path p = rootStorage();

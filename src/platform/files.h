@@ -5,6 +5,7 @@
 // is matched case-insensitively. A name can never leave the root.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ std::filesystem::path discRoot();
 // paths, drive letters).
 std::optional<std::filesystem::path> resolveDiscPath(std::string_view titleName);
 bool discFileExists(std::string_view titleName);
+
+// Sees every title name looked up on the disc, found or not: tools that
+// damage a disc file learn from it which screens read that file.
+void setDiscLookupObserver(std::function<void(std::string_view titleName)> observer);
 
 // Where a new file of that name would go: existing folders matched as above,
 // the rest taken as written. Nothing for a name outside the root.

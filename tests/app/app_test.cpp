@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <fstream>
@@ -84,6 +85,33 @@ TEST(AppOptions, HelpOrVersionIsAnsweredBeforeAnythingElse) {
     EXPECT_EQ(app::earlyRequest(2, none), app::EarlyRequest::None);
     EXPECT_TRUE(app::helpText().contains("--quit-after-ms N"));
     EXPECT_TRUE(app::helpText().contains("for testing"));
+}
+
+// Where the disc is without --disc: a folder holding one (data2 in any
+// case) wins; then the sample disc installed beside the program.
+TEST(AppOptions, DefaultDiscIsTheCurrentFolderThenTheInstalledSample) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const fs::path root = scratch.path().toStdString();
+    const fs::path prefix = root / "usr";
+    const fs::path bin = prefix / "bin";
+    const fs::path installed = prefix / "share" / "tavenor" / "disc";
+    const fs::path elsewhere = root / "home";
+    const fs::path mounted = root / "cdrom";
+    fs::create_directories(bin);
+    fs::create_directories(elsewhere);
+    fs::create_directories(mounted / "DATA2");
+
+    // No installed disc yet: nothing to choose, the current folder stays.
+    EXPECT_EQ(app::defaultDiscRoot(elsewhere, bin), std::nullopt);
+    fs::create_directories(installed / "data2");
+    EXPECT_EQ(app::defaultDiscRoot(elsewhere, bin), installed);
+    // A disc in the current folder, in upper case as discs mount, stays first.
+    EXPECT_EQ(app::defaultDiscRoot(mounted, bin), std::nullopt);
+    // A plain file named data2 is no disc.
+    std::ofstream(elsewhere / "data2") << "x";
+    EXPECT_EQ(app::defaultDiscRoot(elsewhere, bin), installed);
+    EXPECT_EQ(app::defaultDiscRoot(elsewhere, fs::path()), std::nullopt);
 }
 
 // ---- a run in this process ----

@@ -151,8 +151,19 @@ void pressKey(QWidget* screen, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void typeText(QWidget* screen, const QString& text) {
-    QTest::keyClicks(keyTarget(screen), text);
-    processDeferredDeletes();
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(keyTarget(screen), ch.toLatin1());
+        } else {
+            // Qt's key helpers know ASCII only; a letter of another script
+            // arrives as the window system gives it: its code point as the
+            // key, the letter as the text.
+            const int key = ch.toUpper().unicode();
+            QTest::sendKeyEvent(QTest::Press, keyTarget(screen), Qt::Key(key), QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, keyTarget(screen), Qt::Key(key), QString(ch), Qt::NoModifier);
+        }
+        processDeferredDeletes();
+    }
 }
 
 void advance(std::int64_t ms) {

@@ -3,9 +3,12 @@
 #include "app/program.h"
 #include "media/narration_bar.h"
 #include "platform/files.h"
+#include "platform/guard.h"
 #include "platform/media_player.h"
 #include "platform/mpv_player.h"
 #include "readers/text_reader.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <QApplication>
 #include <QDir>
@@ -14,11 +17,13 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 namespace tour {
 
 std::filesystem::path sampleDisc() {
+    if (const char* disc = std::getenv("TAVENOR_TOUR_DISC"); disc && *disc) return disc;
     const char* binary = std::getenv("TAVENOR_BINARY_DIR");
     return binary ? std::filesystem::path(binary) / "disc" : std::filesystem::path();
 }
@@ -31,9 +36,20 @@ void TourTest::SetUp() {
     platform::setStateDir(stateDir_.path().toStdString());
     // The program's own end: the main menu's exit leaves the event loop.
     shared::screenHooks().endProgram = {};
+    if (std::getenv("TAVENOR_TOUR_READS"))
+        platform::setDiscLookupObserver([this](std::string_view name) {
+            QString n = QString::fromUtf8(name.data(), qsizetype(name.size())).toLower();
+            n.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            lookedUp_.insert(n.toStdString());
+        });
 }
 
 void TourTest::TearDown() {
+    platform::setDiscLookupObserver({});
+    if (const char* reads = std::getenv("TAVENOR_TOUR_READS")) {
+        std::ofstream out(reads, std::ios::trunc);
+        for (const auto& name : lookedUp_) out << name << '\n';
+    }
     platform::setStateDir({});
     ui::ScreenFixture::TearDown();
 }
@@ -47,11 +63,13 @@ bool TourTest::advanceUntil(const std::function<bool()>& cond, int maxSteps) {
 }
 
 void TourTest::skipTheIntro() {
-    auto* intro = shared::screenSlot(QStringLiteral("TFFLIC")).data();
+    // Without its video the intro hands over to the main menu at once and
+    // is released: it is held only as long as it lives.
+    QPointer<platform::Screen> intro = shared::screenSlot(QStringLiteral("TFFLIC")).data();
     ASSERT_TRUE(intro);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(intro));
+    QTest::qWaitForWindowExposed(intro);
     advance(100);  // the first tick starts the video
-    ui::click(intro);
+    if (intro && intro->isVisible() && !intro->isReleased()) ui::click(intro);
     ASSERT_TRUE(advanceUntil([this] { return menu() && active() == menu(); })) << "the main menu never came";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu()));
     advance(1000);  // its narration opens
@@ -109,7 +127,45 @@ std::string TourTest::lastError() const {
     return errors.shown.empty() ? std::string() : errors.shown.back().message.toStdString();
 }
 
+namespace {
+
+bool lenient() {
+    const char* v = std::getenv("TAVENOR_TOUR_LENIENT");
+    return v && *v && std::string(v) != "0";
+}
+
+// What the user reads in an error dialog: words, never raw disc bytes or an
+// empty box.
+bool readable(const QString& message) {
+    if (message.trimmed().isEmpty()) return false;
+    for (const QChar c : message)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t')) || c == QChar::ReplacementCharacter ||
+            (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 void TourTest::runTour(const std::function<void()>& walk, int budgetMs) {
+    if (!lenient()) {
+        runTourOnce(walk, budgetMs);
+        return;
+    }
+    {
+        // The walk's own expectations are about a good disc.
+        ::testing::ScopedFakeTestPartResultReporter quiet(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &walkResults_);
+        runTourOnce(walk, budgetMs);
+    }
+    for (const auto& e : errors.shown) {
+        EXPECT_EQ(e.caption, QString::fromLatin1(platform::kProductCaption)) << e.message.toStdString();
+        EXPECT_TRUE(readable(e.message)) << "unreadable error: " << e.message.toStdString();
+    }
+    errors.shown.clear();
+}
+
+void TourTest::runTourOnce(const std::function<void()>& walk, int budgetMs) {
     app::Options options;
     options.disc = sampleDisc();
     app::ProgramParts parts;

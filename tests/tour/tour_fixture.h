@@ -13,18 +13,31 @@
 #include "platform/screen_stack.h"
 #include "support/ui.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace tour {
 
-// The sample disc built in this build tree.
+// The sample disc built in this build tree, or the disc TAVENOR_TOUR_DISC
+// names (the bad-disc tour runs the tours on damaged copies).
 std::filesystem::path sampleDisc();
+
+// Ways the bad-disc tour runs a tour test in a process of its own:
+//   TAVENOR_TOUR_READS=FILE  every disc file the tour looked up is written
+//                            to FILE, a title name a line, in lower case;
+//   TAVENOR_TOUR_LENIENT=1   on a damaged disc the walk's own expectations
+//                            cannot hold: they are not the verdict. The
+//                            test fails only when an error reached the user
+//                            other than as the standard dialog with a
+//                            readable message that names what failed.
 
 class TourTest : public ui::ScreenFixture {
 protected:
@@ -65,7 +78,10 @@ protected:
 
 private:
     void skipTheIntro();
+    void runTourOnce(const std::function<void()>& walk, int budgetMs);
     QTemporaryDir stateDir_;
+    std::set<std::string> lookedUp_;
+    ::testing::TestPartResultArray walkResults_;
 };
 
 // Writes a screenshot as <dir>/<name>.png when TAVENOR_SCREENSHOTS names a
