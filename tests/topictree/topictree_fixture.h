@@ -11,6 +11,7 @@
 #include "effects/service.h"
 #include "skin/skin.h"
 #include "support/ui.h"
+#include "topictree/browser_walk.h"
 #include "topictree/answers.h"
 #include "topictree/screens.h"
 #include "topictree/stores.h"
@@ -174,32 +175,14 @@ protected:
         return screen;
     }
 
-    // The visible row of column k that shows record n.
-    static platform::Label* rowOf(topictree::TopicBrowser* b, int k, int n) {
-        for (int r = 1; r <= topictree::kRowsShown; ++r)
-            if (b->row(k, r)->isVisible() && b->row(k, r)->tag() == n) return b->row(k, r);
-        return nullptr;
-    }
-    static std::vector<int> shownRecords(topictree::TopicBrowser* b, int k) {
-        std::vector<int> shown;
-        for (int r = 1; r <= topictree::kRowsShown; ++r)
-            if (b->row(k, r)->isVisible()) shown.push_back(b->row(k, r)->tag());
-        return shown;
-    }
+    static platform::Label* rowOf(topictree::TopicBrowser* b, int k, int n) { return treewalk::rowOf(b, k, n); }
+    static std::vector<int> shownRecords(topictree::TopicBrowser* b, int k) { return treewalk::shownRecords(b, k); }
     static platform::Picture* iconOf(topictree::TopicBrowser* b, int k, int n) {
         for (int r = 1; r <= topictree::kRowsShown; ++r)
             if (b->row(k, r)->isVisible() && b->row(k, r)->tag() == n) return b->icon(k, r);
         return nullptr;
     }
-    // Chooses record n in column k as the user does, bringing its column
-    // into view first.
-    void choose(topictree::TopicBrowser* b, int k, int n) {
-        for (int guard = 0; b->stripPosition() < k && guard < topictree::kColumns; ++guard)
-            ui::click(b, QStringLiteral("m2"));
-        platform::Label* row = rowOf(b, k, n);
-        ASSERT_TRUE(row) << "record " << n << " is not shown in column " << k;
-        ui::click(row);
-    }
+    void choose(topictree::TopicBrowser* b, int k, int n) { treewalk::choose(b, k, n); }
     std::string lastError() const { return errors.shown.empty() ? "" : errors.shown.back().message.toStdString(); }
 
     std::unique_ptr<effects::ServiceEffects> service;

@@ -4,6 +4,7 @@
 #include "tour_fixture.h"
 
 #include "platform/controls/memo.h"
+#include "topictree/browser_walk.h"
 #include "topictree/screens.h"
 
 #include "platform/files.h"
@@ -36,27 +37,6 @@ protected:
         return path;
     }
 
-    static platform::Label* rowOf(TopicBrowser* b, int k, int n) {
-        for (int r = 1; r <= topictree::kRowsShown; ++r)
-            if (b->row(k, r)->isVisible() && b->row(k, r)->tag() == n) return b->row(k, r);
-        return nullptr;
-    }
-
-    // Chooses each record of the path with the mouse: the strip moves its
-    // column into view and the column's arrow scrolls it to the row.
-    void descend(TopicBrowser* b, const std::vector<int>& path) {
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            const int k = int(i) + 1;
-            for (int guard = 0; b->stripPosition() < k && guard < topictree::kColumns; ++guard)
-                ui::click(b, QStringLiteral("m2"));
-            for (int guard = 0; !rowOf(b, k, path[i]) && guard < 60; ++guard) ui::click(b->downArrow(k));
-            platform::Label* row = rowOf(b, k, path[i]);
-            ASSERT_TRUE(row) << "record " << path[i] << " never showed in column " << k;
-            ui::click(row);
-            EXPECT_EQ(b->selectedItem(k), row);
-        }
-    }
-
     void tourTextTree(int selector, const std::string& opener) {
         SCOPED_TRACE(opener);
         platform::Screen* before = active();
@@ -71,7 +51,11 @@ protected:
         }
         const auto path = pathTo(b->tree(), [](int) { return true; });
         ASSERT_GE(path.size(), selector == 1 ? 5u : 3u);
-        descend(b, path);
+        treewalk::descend(b, path);
+        for (std::size_t k = 1; k <= path.size(); ++k) {
+            ASSERT_TRUE(b->selectedItem(int(k)));
+            EXPECT_EQ(b->selectedItem(int(k))->tag(), path[k - 1]);
+        }
         EXPECT_GT(b->lineCount(), 0);
         ui::click(ui::findControl(b, QStringLiteral("ldnmts")));
         EXPECT_EQ(b->topLine(), std::min(1, b->maxTopLine()));
@@ -109,7 +93,7 @@ protected:
         ASSERT_TRUE(b);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
         const auto& tree = b->tree();
-        descend(b, pathTo(tree, [&tree](int n) { return tree.field(n, 4) > 0; }));
+        treewalk::descend(b, pathTo(tree, [&tree](int n) { return tree.field(n, 4) > 0; }));
         ASSERT_GT(b->list()->count(), 0);
         b->list()->setItemIndex(0);
         ui::pressKey(b, Qt::Key_Return);

@@ -59,23 +59,10 @@ constexpr const char* kIcons[] = {"data1\\1\\1.bmp", "data1\\1\\2.bmp", "data1\\
 
 [[noreturn]] void fail(const std::string& what) { throw platform::Error(platform::ErrorKind::General, what); }
 
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
 std::vector<std::string> fileLines(const fs::path& file) {
     const std::string text = readFileBytes(file);
     if (!isValidUtf8(text)) fail(file.string() + ": not valid UTF-8");
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return splitLines(text);
 }
 
 std::string digits(int n) {

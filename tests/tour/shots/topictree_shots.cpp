@@ -2,6 +2,7 @@
 // on the sample disc.
 #include "tour_fixture.h"
 
+#include "topictree/browser_walk.h"
 #include "topictree/screens.h"
 
 namespace {
@@ -9,25 +10,12 @@ namespace {
 using tour::TourTest;
 using topictree::TopicBrowser;
 
-// The row of column k that shows record n.
-platform::Label* rowOf(TopicBrowser* b, int k, int n) {
-    for (int r = 1; r <= topictree::kRowsShown; ++r)
-        if (b->row(k, r)->isVisible() && b->row(k, r)->tag() == n) return b->row(k, r);
-    return nullptr;
-}
-
-// Chooses, column after column, the entries whose titles are at those
-// positions of each column.
+// Chooses, column after column, the entries at those positions of each
+// column.
 void descend(TopicBrowser* b, std::initializer_list<int> positions) {
     int k = 1;
     for (int position : positions) {
-        const int n = b->columnRecords(k).at(std::size_t(position));
-        // Deeper columns come into view as the strip moves.
-        for (int guard = 0; b->stripPosition() < k && guard < topictree::kColumns; ++guard)
-            ui::click(b, QStringLiteral("m2"));
-        for (int guard = 0; !rowOf(b, k, n) && guard < 60; ++guard) b->columnDown(k);
-        ASSERT_TRUE(rowOf(b, k, n));
-        ui::click(rowOf(b, k, n));
+        treewalk::choose(b, k, b->columnRecords(k).at(std::size_t(position)));
         ++k;
     }
 }
