@@ -94,6 +94,8 @@ Tform33::Tform33()
     arrows.push_back({{353, 372, 14, 61}, art::Direction::Down});
     decorateBackground(this, arrows, {{20, 100, 599, 165}});
     view_ = std::make_unique<textview::TextView>(this, "form33");
+    // This window draws its text smaller than the readers' windows.
+    view_->label().setFont(QStringLiteral("Varo01 Zedad"), 20);
     view_->bindTrigger([this] { return topLine_; });
     view_->store().setReadOnly(true);
     bar_ = std::make_unique<media::NarrationBar>(this, QString::fromLatin1(kForm33NarrationPanel));

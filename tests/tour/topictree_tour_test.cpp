@@ -76,7 +76,9 @@ protected:
         EXPECT_EQ(book->currentTab(), 1);
         EXPECT_FALSE(ui::findControl<platform::Memo>(book, QStringLiteral("me2"))->text().empty());
         EXPECT_FALSE(ui::findControl<platform::Memo>(book, QStringLiteral("me3"))->text().empty());
-        for (int guard = 0; book->currentReference() > 1 && guard < 10; ++guard) ui::click(book, QStringLiteral("m3"));
+        QWidget* previous = ui::findControl(book, QStringLiteral("m3"));
+        for (int guard = 0; book->currentReference() > 1 && previous->isVisible() && guard < 10; ++guard)
+            ui::click(previous);
         EXPECT_EQ(book->currentReference(), 1);
         ui::click(book, QStringLiteral("Label7"));
         EXPECT_EQ(book->currentTab(), 1);

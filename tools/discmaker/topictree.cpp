@@ -1,5 +1,6 @@
 #include "discmaker/topictree.h"
 
+#include "discmaker/content.h"
 #include "discmaker/sources.h"
 
 #include "content/tables.h"
@@ -22,10 +23,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The widths the texts are laid out to, in pixels of the 27-pixel body font:
-// the tree's text window (316 less its margin), the answer and source memos
-// (less their scroll bar and borders) and the question lists (564 less the
-// 25-pixel inset and a scroll bar).
-constexpr int kTreeTextBudget = 300;
+// the tree's text window (316 less its margin, drawn at 20 pixels: 300 of
+// those are 405 at 27), the answer and source memos (less their scroll bar
+// and borders) and the question lists (564 less the 25-pixel inset and a
+// scroll bar).
+constexpr int kTreeTextBudget = 300 * kBodyFontPixels / 20;
 constexpr int kAnswerBudget = 295;
 constexpr int kSourceBudget = 320;
 constexpr int kQuestionTitleBudget = 520;
