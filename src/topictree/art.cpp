@@ -80,21 +80,22 @@ QImage columnTrack(int height) {
     return image;
 }
 
-QImage pressedArrow(QSize size, Direction direction) {
+namespace {
+
+QImage arrowImage(QSize size, Direction direction, bool pressed, const QColor& ground) {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(pal::parchmentDeep);
+    image.fill(ground);
     QPainter p(&image);
-    paintArrow(p, QRectF(QPointF(0, 0), QSizeF(size)), direction, true);
+    paintArrow(p, QRectF(QPointF(0, 0), QSizeF(size)), direction, pressed);
     return image;
 }
 
-QImage restingArrow(QSize size, Direction direction) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(pal::night);
-    QPainter p(&image);
-    paintArrow(p, QRectF(QPointF(0, 0), QSizeF(size)), direction, false);
-    return image;
-}
+}  // namespace
+
+// Held, an arrow lies on the strip's parchment; at rest on the night ground.
+QImage pressedArrow(QSize size, Direction direction) { return arrowImage(size, direction, true, pal::parchmentDeep); }
+
+QImage restingArrow(QSize size, Direction direction) { return arrowImage(size, direction, false, pal::night); }
 
 QImage decorate(QImage background, const std::vector<ArrowMark>& arrows, const std::vector<QRect>& frames) {
     if (background.isNull()) return background;

@@ -78,6 +78,12 @@ constexpr ControlSpec questionList(QRect rect) {
             .font = {.face = kBody, .pixelHeight = 27, .color = kBlack}, .color = kPage, .cursor = kHand};
 }
 
+// What both browsers have around the strip.
+constexpr ControlSpec kStripDeeper = arrowPicture("m2", {0, 168, 22, 36});
+constexpr ControlSpec kStripBack = arrowPicture("m3", {616, 169, 24, 36});
+constexpr ControlSpec kHeldUp = hidden("Image1", ControlKind::Picture, {0, 0, 15, 27});
+constexpr ControlSpec kHeldDown = hidden("Image2", ControlKind::Picture, {0, 0, 15, 27});
+
 const ControlSpec kForm33[] = {
     // The line arrows' pressed looks, behind the background until held.
     {.name = "m4", .kind = ControlKind::Picture, .rect = {348, 285, 28, 30}},
@@ -98,10 +104,10 @@ const ControlSpec kForm33[] = {
     arrowButton("ldnmts", {348, 435, 28, 28}, 22, "line down"),
     arrowButton("lupmtp", {354, 317, 14, 54}, 0, "page up"),
     arrowButton("ldnmtp", {353, 372, 14, 61}, 0, "page down"),
-    arrowPicture("m2", {0, 168, 22, 36}),
-    arrowPicture("m3", {616, 169, 24, 36}),
-    hidden("Image1", ControlKind::Picture, {0, 0, 15, 27}),
-    hidden("Image2", ControlKind::Picture, {0, 0, 15, 27}),
+    kStripDeeper,
+    kStripBack,
+    kHeldUp,
+    kHeldDown,
     exitButton(589, 430),
     {.name = "me3", .kind = ControlKind::Memo, .rect = {20, 2000, 737, 31}, .role = Role::LineStore,
      .wordWrap = true},
@@ -119,10 +125,10 @@ const ControlSpec kForm34[] = {
     overlay(),
     questionList({12, 283, 564, 180}),
     arrowButton("ldntrs", {608, 296, 25, 23}, 0, "موضوع للأسفل"),
-    arrowPicture("m2", {0, 168, 22, 36}),
-    arrowPicture("m3", {616, 169, 24, 36}),
-    hidden("Image1", ControlKind::Picture, {0, 0, 15, 27}),
-    hidden("Image2", ControlKind::Picture, {0, 0, 15, 27}),
+    kStripDeeper,
+    kStripBack,
+    kHeldUp,
+    kHeldDown,
     exitButton(590, 431),
 };
 
