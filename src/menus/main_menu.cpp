@@ -4,6 +4,7 @@
 #include "effects/service.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
+#include "menus/section_menu.h"
 #include "readers/readers.h"
 #include "skin/art.h"
 #include "skin/skin.h"
@@ -25,13 +26,13 @@ struct ItemTarget {
 const ItemTarget kItemTargets[] = {
     {1, [] { return new readers::Tform17; }},  // single-topic reader (groupSelector 1)
     {2, [] { return new readers::Tform25; }},  // whole-text reader
-    {3, {}},                     // TForm3, section menu
+    {3, [] { return newSectionMenu("TForm3"); }},  // Ramadan topics
     {4, {}},                     // Tform16, book page viewer (itemSelector 0)
-    {5, {}},                     // TForm2, section menu
-    {6, {}},                     // TForm5, section menu
+    {5, [] { return newSectionMenu("TForm2"); }},  // works and worship
+    {6, [] { return newSectionMenu("TForm5"); }},  // questions and answers
     {7, {}},                     // Tform21, recording list
-    {8, {}},                     // TForm7, section menu
-    {9, {}},                     // TForm8, games menu
+    {8, [] { return newSectionMenu("TForm7"); }},  // occasions and library
+    {9, [] { return newSectionMenu("TForm8"); }},  // games
     {11, {}},                    // Tform55, alarm times
     {TForm1::kAboutItem, {}},    // Tfrm22, picture about box, shown modally
     {TForm1::kCreditsItem, {}},  // TForm70, makers screen

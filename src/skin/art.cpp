@@ -104,10 +104,12 @@ QImage paintBand(qreal length, qreal thickness, const QStringList& phrases) {
     paintBandGround(p, length, thickness);
     CaptionStyle style;
     style.face = kTitleFace;
-    style.pixelSize = int(thickness * 0.5);
+    // A deep band (the games menu's) keeps its text and stars at a size a
+    // passing phrase can be read at.
+    style.pixelSize = std::min(int(thickness * 0.5), 40);
     style.gilded = true;
     style.align = Qt::AlignHCenter | Qt::AlignVCenter;
-    const qreal ornament = thickness * 0.9;
+    const qreal ornament = std::min(thickness * 0.9, 64.0);
     const auto items = layoutBand(phrases, length, style, ornament);
     qreal x = 0;
     const qreal inset = std::max<qreal>(4.0, thickness * 0.12) + 1;

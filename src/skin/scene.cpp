@@ -2,6 +2,7 @@
 
 #include "skin/art.h"
 #include "skin/caption.h"
+#include "skin/menu_art.h"
 #include "skin/palette.h"
 
 #include <QLinearGradient>
@@ -258,8 +259,12 @@ void paintButton(QPainter& p, const Element& e, Look look) {
     p.setClipRect(e.rect, Qt::IntersectClip);
     if (e.part == Part::Toggle) {
         paintSpeaker(p, r, look == Look::Selected);
+    } else if (e.part == Part::LabelButton && !e.panel.isEmpty()) {
+        menuart::paintPanelRow(p, r, e.caption, look);
     } else if (e.part == Part::LabelButton) {
         paintPlaque(p, r, e.caption, look);
+    } else if (r.width() > 60 && r.height() <= 60 && !e.caption.isEmpty()) {
+        menuart::paintTablet(p, r, e.caption, look);
     } else if (r.height() > 60 || r.width() > 60) {
         paintArchButton(p, r, e.caption, look);
     } else {
@@ -291,8 +296,12 @@ void paintCaption(QPainter& p, const Element& e) {
 
 void paintTitle(QPainter& p, const Scene& scene, const Element& background) {
     if (background.caption.isEmpty()) return;
-    // Under the scene's picture window when it has one, else across the top.
+    // Under the scene's picture window when it has one, else across the top,
+    // below a banner that runs there.
     QRectF area(scene.size.width() * 0.2, 70, scene.size.width() * 0.6, 50);
+    for (const auto& e : scene.elements)
+        if (e.part == Part::BannerLabel && e.rect.top() < 70 && e.rect.width() > e.rect.height())
+            area = QRectF(scene.size.width() * 0.2, e.rect.bottom() + 13, scene.size.width() * 0.6, 40);
     for (const auto& e : scene.elements) {
         if (e.part == Part::PictureWindow) {
             area = QRectF(e.rect.left() - 20, e.rect.bottom() + 10, e.rect.width() + 40, 44);
@@ -439,7 +448,7 @@ QImage lookOver(const Scene& scene, const Element& look, Look as, const QImage& 
     QImage image = rest.isNull() ? paintScene(scene, Look::Rest) : rest.copy();
     QPainter p(&image);
     for (const auto& e : scene.elements) {
-        if (!isButton(e.part) || !look.rect.intersects(e.rect)) continue;
+        if (!isButton(e.part) || !look.rect.intersects(e.rect) || e.panel != look.panel) continue;
         if (e.part == Part::Toggle && look.part != Part::ToggleOnLook) continue;
         if (look.part == Part::HoverPanel) {
             p.setClipRect(look.rect);
@@ -450,6 +459,34 @@ QImage lookOver(const Scene& scene, const Element& look, Look as, const QImage& 
     }
     p.end();
     return image.copy(look.rect);
+}
+
+// A pop-up panel's face with its rows in the given look, as big as the
+// panel.
+QImage panelFace(const Scene& scene, const QString& panel, Look look) {
+    const Element* face = nullptr;
+    for (const auto& e : scene.elements)
+        if (e.part == Part::PanelFace && e.panel == panel) face = &e;
+    if (!face) return {};
+    QImage image(face->rect.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    p.translate(-face->rect.topLeft());
+    menuart::paintPanelPlate(p, QRectF(face->rect));
+    for (const auto& e : scene.elements)
+        if (e.panel == panel && isButton(e.part)) paintButton(p, e, look);
+    p.end();
+    return image;
+}
+
+// A look picture inside a pop-up panel: the panel's face with its rows in
+// that look, cut to the picture's rectangle.
+QImage panelLook(const Scene& scene, const Element& look, Look as) {
+    const QImage face = panelFace(scene, look.panel, as);
+    const Element* faceElement = nullptr;
+    for (const auto& e : scene.elements)
+        if (e.part == Part::PanelFace && e.panel == look.panel) faceElement = &e;
+    if (face.isNull() || !faceElement) return {};
+    return face.copy(look.rect.translated(-faceElement->rect.topLeft()));
 }
 
 }  // namespace
@@ -469,13 +506,50 @@ QStringList bannerPhrases(const QString& caption) {
     return phrases;
 }
 
+namespace {
+
+// A menu of captioned tablets gets a rosette in the widest stretch of open
+// ground between its controls, where its panels rise.
+void paintOpenGround(QPainter& p, const Scene& scene) {
+    const QRect band(0, 140, scene.size.width(), 260);
+    bool tablets = false;
+    std::vector<std::pair<int, int>> taken;
+    for (const auto& e : scene.elements) {
+        if (e.part == Part::PictureWindow || e.part == Part::TextPage) return;
+        tablets |= e.part == Part::Button && e.rect.width() > 60 && e.rect.height() <= 60 && !e.caption.isEmpty();
+        const bool occupies = isButton(e.part) || e.part == Part::BannerLabel || e.part == Part::NarrationBar ||
+                              e.part == Part::Caption;
+        // Banners are seated in a cartouche a little wider than they are.
+        if (occupies && e.panel.isEmpty() && e.rect.intersects(band))
+            taken.emplace_back(e.rect.left() - 20, e.rect.right() + 20);
+    }
+    if (!tablets && !taken.empty()) return;
+    std::sort(taken.begin(), taken.end());
+    int from = 16, bestFrom = 0, bestWidth = 0;
+    taken.emplace_back(scene.size.width() - 16, scene.size.width());
+    for (const auto& [left, right] : taken) {
+        if (left - from > bestWidth) {
+            bestWidth = left - from;
+            bestFrom = from;
+        }
+        from = std::max(from, right);
+    }
+    if (bestWidth < 200) return;
+    const qreal radius = std::min(bestWidth / 2.0 - 14, 122.0);
+    menuart::paintEmblem(p, QPointF(bestFrom + bestWidth / 2.0, band.center().y()), radius);
+}
+
+}  // namespace
+
 QImage paintScene(const Scene& scene, Look look) {
     QImage image(scene.size, QImage::Format_RGB32);
     QPainter p(&image);
     paintGround(p, scene);
+    paintOpenGround(p, scene);
     paintRibbon(p, buttonColumn(scene));
     for (const auto& e : scene.elements) {
-        if (isLookPicture(e.part)) continue;
+        // What lies in a pop-up panel is painted on the panel's face.
+        if (isLookPicture(e.part) || !e.panel.isEmpty()) continue;
         paintElementAtRest(p, scene, e, (isButton(e.part) && e.part != Part::Toggle) ? look : Look::Rest);
     }
     return image;
@@ -487,12 +561,22 @@ QImage paintElement(const Scene& scene, const Element& e, const QImage& rest) {
         return rest.isNull() ? paintScene(scene, Look::Rest) : rest;
     case Part::HighlightLook:
     case Part::HoverPanel:
+        if (!e.panel.isEmpty()) return panelLook(scene, e, Look::Lit);
         return lookOver(scene, e, Look::Lit, rest);
     case Part::PressedLook:
+        if (!e.panel.isEmpty()) return panelLook(scene, e, Look::Pressed);
         return lookOver(scene, e, Look::Pressed, rest);
     case Part::SelectedLook:
     case Part::ToggleOnLook:
+        if (!e.panel.isEmpty()) return panelLook(scene, e, Look::Selected);
         return lookOver(scene, e, Look::Selected, rest);
+    case Part::PanelFace:
+        return panelFace(scene, e.panel, Look::Rest);
+    case Part::Tile:
+        return menuart::occasionTile(e.rect.size(), e.caption);
+    case Part::Mosaic:
+        // A mosaic strip is cut into 25 slices; the first is never shown.
+        return menuart::mosaicStrip(e.rect.size(), e.rect.width() / 25);
     case Part::BannerStrip:
         return art::bannerStrip(e.rect.size(), false, bannerPhrases(e.caption));
     case Part::SideBannerStrip:

@@ -41,6 +41,9 @@ enum class Part {
     NarrationFace,    // the bar's face
     NarrationPressed, // the bar's pressed look
     ExitFrame,        // one of the exit animation's three frames (tag 1 to 3)
+    PanelFace,        // the picture of a pop-up panel, with its rows of choices
+    Tile,             // a picture that is a captioned tile of its own
+    Mosaic,           // the hidden strip a screen draws its background from
 };
 
 struct Element {
@@ -50,6 +53,9 @@ struct Element {
     int tag = 0;
     QString caption;  // UTF-8 Arabic painted with it
     bool lightInk = false;  // text drawn over it is light (a text page is then dark)
+    // The pop-up panel the element lies in (painted on the panel's face, not
+    // on the background); empty for the screen itself.
+    QString panel;
 };
 
 struct Scene {

@@ -44,6 +44,27 @@ bool hasPictureChild(std::span<const ControlSpec> table, const ControlSpec& pane
     return false;
 }
 
+// A pop-up panel: a panel whose face is a background picture of its own.
+bool isPopup(std::span<const ControlSpec> table, std::string_view name) {
+    for (const auto& row : table)
+        if (std::string_view(row.parent) == name && row.role == Role::Background) return true;
+    return false;
+}
+
+// The pop-up panel a row lies in, if any.
+QString popupOf(std::span<const ControlSpec> table, const ControlSpec& row) {
+    const char* parent = row.parent;
+    for (int depth = 0; parent && *parent && depth < 16; ++depth) {
+        if (isPopup(table, parent)) return QString::fromUtf8(parent);
+        const ControlSpec* found = nullptr;
+        for (const auto& other : table)
+            if (std::string_view(other.name) == parent) found = &other;
+        if (!found) break;
+        parent = found->parent;
+    }
+    return {};
+}
+
 // The part each row plays. Most follow from the role alone; a few from the
 // rows around them: a label is a button's caption when a button carries its
 // tag, a switch when a selected look lies over it, otherwise a button of its
@@ -51,7 +72,11 @@ bool hasPictureChild(std::span<const ControlSpec> table, const ControlSpec& pane
 // rises over it.
 Part firstPart(std::span<const ControlSpec> table, const ControlSpec& row) {
     switch (row.role) {
-    case Role::Background: return Part::Background;
+    case Role::Background:
+        // A panel's own background is its face; a hidden one is a strip the
+        // screen draws its background from.
+        if (*row.parent) return Part::PanelFace;
+        return row.visible ? Part::Background : Part::Mosaic;
     case Role::Button: return row.kind == ControlKind::Label ? Part::LabelButton : Part::Button;
     case Role::HighlightPicture: return Part::HighlightLook;
     case Role::PressedPicture: return Part::PressedLook;
@@ -67,11 +92,13 @@ Part firstPart(std::span<const ControlSpec> table, const ControlSpec& row) {
     case Role::Caption: return Part::Caption;
     case Role::TextWindow: return Part::TextPage;
     case Role::Item:
+        if (row.kind == ControlKind::Picture && !row.transparent) return Part::Tile;
         return row.kind == ControlKind::Label ? Part::LabelButton
                : row.kind == ControlKind::Picture ? Part::Button
                                                    : Part::None;
     case Role::None:
     case Role::Other:
+        if (row.kind == ControlKind::Panel && isPopup(table, row.name)) return Part::None;
         if (row.kind == ControlKind::Panel && hasPictureChild(table, row)) return Part::PictureWindow;
         return Part::None;
     default: return Part::None;
@@ -86,7 +113,7 @@ void settleParts(Scene& scene) {
     };
     auto covers = [](const Element& over, const Element& under) { return over.rect.contains(under.rect); };
     for (auto& e : scene.elements) {
-        if (e.part != Part::LabelButton) continue;
+        if (e.part != Part::LabelButton || !e.panel.isEmpty()) continue;
         if (e.tag != 0 && buttonWithTag(e.tag)) {
             e.part = Part::Caption;
             continue;
@@ -148,6 +175,8 @@ Scene sceneOf(const QString& screenClass, std::span<const ControlSpec> table) {
     Scene scene;
     scene.screenClass = screenClass;
     for (const auto& row : table) {
+        // A button the screen keeps hidden is not painted under it.
+        if (row.role == Role::Button && !row.visible) continue;
         Element e;
         e.name = nameOf(row);
         e.part = firstPart(table, row);
@@ -155,6 +184,7 @@ Scene sceneOf(const QString& screenClass, std::span<const ControlSpec> table) {
         e.tag = row.tag;
         e.caption = QString::fromUtf8(row.arabicCaption);
         if (row.font.color) e.lightInk = QColor(*row.font.color).lightnessF() > 0.5;
+        e.panel = popupOf(table, row);
         if (e.part == Part::Background && !e.rect.isEmpty()) scene.size = e.rect.size();
         if (e.part != Part::None) scene.elements.push_back(std::move(e));
     }

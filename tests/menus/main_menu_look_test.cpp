@@ -11,15 +11,7 @@
 namespace {
 
 using menutest::MenuFixture;
-
-// The smallest rectangle holding every pixel where a and b differ.
-QRect differenceBounds(const QImage& a, const QImage& b) {
-    QRect bounds;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
+using menutest::differenceBounds;
 
 class MainMenuLookTest : public MenuFixture {
 protected:

@@ -128,6 +128,21 @@ TEST_F(MainMenuTest, ItemsWriteTheirTargetsSelectorsAndItemsWithoutATargetOpenNo
     EXPECT_TRUE(menu->rotatingPicture().running());
 }
 
+TEST_F(MainMenuTest, TheSectionMenuItemsOpenTheirMenus) {
+    openMenu();
+    const std::pair<const char*, const char*> items[] = {
+        {"Img3", "TForm3"}, {"Img5", "TForm2"}, {"Img6", "TForm5"}, {"Img8", "TForm7"}, {"Label9", "TForm8"}};
+    for (const auto& [name, menuClass] : items) {
+        ui::click(control(name), QPoint(2, 2));
+        platform::Screen* opened = platform::screenStack().activeScreen();
+        ASSERT_NE(opened, menu) << name;
+        EXPECT_EQ(opened->className(), menuClass);
+        ui::click(opened, "mout");
+        ui::processDeferredDeletes();
+        EXPECT_EQ(platform::screenStack().activeScreen(), menu);
+    }
+}
+
 TEST_F(MainMenuTest, TheAboutBoxIsModalAndTheCreditsScreenOpensLikeAnItem) {
     writeNarration();
     openMenu();

@@ -25,6 +25,15 @@
 
 namespace menutest {
 
+// The smallest rectangle holding every pixel where a and b differ.
+inline QRect differenceBounds(const QImage& a, const QImage& b) {
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 inline QColor frameColour(int n) { return QColor(n * 2, 255 - n * 2, 90); }
 
 // A plain screen in the place of a menu item's target.

@@ -7,6 +7,7 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/quran_book.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
 #include "discmaker/topictree.h"
@@ -117,6 +118,7 @@ public:
         addFonts();
         addNarrations();
         addIntroVideo();
+        addBook();
         if (!options_.narrations) report_.warnings.push_back("narrations skipped");
         if (!options_.video) report_.warnings.push_back("intro video skipped");
         makeOutOfDate();
@@ -355,6 +357,14 @@ private:
                               "-c:v", "mpeg1video", "-q:v", "3", "-c:a", "mp2", "-b:a", "96k",
                               "-ar", "44100", "-shortest", "-f", "mpeg", mpg});
         disc_.write("data1\\data008.dat", readFileBytes(mpg));
+    }
+
+    void addBook() {
+        if (options_.quranData.empty()) return;  // a disc without the book (test discs)
+        const BookInputs in{options_.source, options_.quranData, options_.recitations, options_.narrations,
+                            options_.jobs > 0 ? options_.jobs : usableCores(), fingerprint_, shape_, disc_,
+                            [this](const std::string& line) { log(line); }};
+        for (auto& p : bookProducts(in, report_.warnings, report_.failures)) add({p.id, p.outputs, p.key, p.slow, p.make, p.enabled});
     }
 
     // --- running --------------------------------------------------------
