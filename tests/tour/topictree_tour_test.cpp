@@ -1,6 +1,6 @@
 // The topic browsers, the question lists and the question book on the sample
-// disc: each browser descends to its deepest topic, and a question opens
-// from every list.
+// disc, each opened from its real menu: each browser descends to its deepest
+// topic, and a question opens from every list.
 #include "tour_fixture.h"
 
 #include "platform/controls/memo.h"
@@ -37,13 +37,30 @@ protected:
         return path;
     }
 
-    void tourTextTree(int selector, const std::string& opener) {
-        SCOPED_TRACE(opener);
+    // Clicks control on the screen in front, which opens a screen of that class.
+    void enter(const QString& control, const QString& className) {
+        platform::Screen* opener = active();
+        ui::click(opener, control);
+        ASSERT_NE(active(), opener) << control.toStdString() << " opened nothing";
+        ASSERT_EQ(active()->className(), className);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(active()));
+        advance(200);
+    }
+    void leave(const QString& exit) {
+        QPointer<platform::Screen> screen(active());
+        ui::click(screen, exit);
+        advance(100);
+        EXPECT_TRUE(!screen || screen->isReleased());
+    }
+
+    void tourTextTree(int selector, const QString& opener) {
+        SCOPED_TRACE(opener.toStdString());
         platform::Screen* before = active();
-        openedFromCode<topictree::Tform33>([selector] { shared::state.treeSelector = selector; })();
+        ui::click(before, opener);
         auto* b = dynamic_cast<topictree::Tform33*>(active());
         ASSERT_TRUE(b);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        EXPECT_EQ(shared::state.treeSelector, selector);
         advance(1200);
         const std::string& narration = b->narration().narrationFile();
         if (platform::discFileExists(narration)) {
@@ -87,13 +104,14 @@ protected:
         EXPECT_EQ(active(), list);
     }
 
-    void tourQuestionTree(int selector) {
+    void tourQuestionTree(int selector, const QString& opener) {
         SCOPED_TRACE("question tree " + std::to_string(selector));
         platform::Screen* before = active();
-        openedFromCode<topictree::Tform34>([selector] { shared::state.treeSelector = selector; })();
+        ui::click(before, opener);
         auto* b = dynamic_cast<topictree::Tform34*>(active());
         ASSERT_TRUE(b);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        EXPECT_EQ(shared::state.treeSelector, selector);
         const auto& tree = b->tree();
         treewalk::descend(b, pathTo(tree, [&tree](int n) { return tree.field(n, 4) > 0; }));
         ASSERT_GT(b->list()->count(), 0);
@@ -104,10 +122,10 @@ protected:
         EXPECT_EQ(active(), before);
     }
 
-    void tourQuestionList(int selector, int count) {
+    void tourQuestionList(int selector, int count, const QString& opener) {
         SCOPED_TRACE("question list " + std::to_string(selector));
         platform::Screen* before = active();
-        openedFromCode<topictree::Tform35>([selector] { shared::state.treeSelector = selector; })();
+        ui::click(before, opener);
         auto* list = dynamic_cast<topictree::Tform35*>(active());
         ASSERT_TRUE(list);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
@@ -123,15 +141,28 @@ protected:
 
 TEST_F(TopicTreeTour, EveryBrowserAndQuestionListOnTheSampleDisc) {
     runTour([this] {
-        // The section menus that open these are still to come; the tour
-        // opens the screens as they will: TForm10 and TForm9 the two text
-        // trees, TForm5 the question trees and the two lists.
-        tourTextTree(1, "TForm10");
-        tourTextTree(2, "TForm9");
-        for (int tree = 1; tree <= 3; ++tree) tourQuestionTree(tree);
-        tourQuestionList(1, 22);
-        tourQuestionList(2, 18);
-    });
+        // The questions menu: its two lists and its three trees.
+        enter(QStringLiteral("Img6"), QStringLiteral("TForm5"));
+        tourQuestionList(1, 22, QStringLiteral("Img4"));
+        tourQuestionList(2, 18, QStringLiteral("Img1"));
+        tourQuestionTree(1, QStringLiteral("Img2"));
+        tourQuestionTree(3, QStringLiteral("Img3"));
+        tourQuestionTree(2, QStringLiteral("Img5"));
+        leave(QStringLiteral("mout"));
+        // The text trees, from the Eid menu and the Laylat al-Qadr menu of
+        // the occasions.
+        enter(QStringLiteral("Img8"), QStringLiteral("TForm7"));
+        enter(QStringLiteral("Img3"), QStringLiteral("Tform60"));
+        enter(QStringLiteral("Image1"), QStringLiteral("TForm10"));
+        tourTextTree(1, QStringLiteral("Img1"));
+        leave(QStringLiteral("mout"));
+        enter(QStringLiteral("Image8"), QStringLiteral("TForm9"));
+        tourTextTree(2, QStringLiteral("Img1"));
+        leave(QStringLiteral("mout"));
+        leave(QStringLiteral("Image5"));
+        leave(QStringLiteral("mout"));
+        ASSERT_EQ(active(), menu());
+    }, 90000);
 }
 
 }  // namespace
