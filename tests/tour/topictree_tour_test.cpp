@@ -37,6 +37,26 @@ protected:
         return path;
     }
 
+    // Leaves every screen above `screen` by its exit, so that a step that
+    // stopped half way (on a damaged disc) hands the next step the screen it
+    // expects.
+    void backTo(platform::Screen* screen) {
+        for (int guard = 0; screen && active() != screen && guard < 6; ++guard) {
+            platform::Screen* top = active();
+            if (!top) break;
+            if (QWidget* exit = top->findChild<QWidget*>(top->exitControl()); exit && !top->exitControl().isEmpty())
+                platform::clickControl(exit);
+            else
+                top->close();
+            advance(100);
+        }
+    }
+    struct Back {
+        TopicTreeTour* tour;
+        QPointer<platform::Screen> screen;
+        ~Back() { tour->backTo(screen); }
+    };
+
     // Clicks control on the screen in front, which opens a screen of that class.
     void enter(const QString& control, const QString& className) {
         platform::Screen* opener = active();
@@ -56,6 +76,7 @@ protected:
     void tourTextTree(int selector, const QString& opener) {
         SCOPED_TRACE(opener.toStdString());
         platform::Screen* before = active();
+        const Back back{this, before};
         ui::click(before, opener);
         auto* b = dynamic_cast<topictree::Tform33*>(active());
         ASSERT_TRUE(b);
@@ -69,6 +90,7 @@ protected:
         const auto path = pathTo(b->tree(), [](int) { return true; });
         ASSERT_GE(path.size(), selector == 1 ? 5u : 3u);
         treewalk::descend(b, path);
+        if (HasFatalFailure()) return;
         for (std::size_t k = 1; k <= path.size(); ++k) {
             ASSERT_TRUE(b->selectedItem(int(k)));
             EXPECT_EQ(b->selectedItem(int(k))->tag(), path[k - 1]);
@@ -107,6 +129,7 @@ protected:
     void tourQuestionTree(int selector, const QString& opener) {
         SCOPED_TRACE("question tree " + std::to_string(selector));
         platform::Screen* before = active();
+        const Back back{this, before};
         ui::click(before, opener);
         auto* b = dynamic_cast<topictree::Tform34*>(active());
         ASSERT_TRUE(b);
@@ -114,10 +137,12 @@ protected:
         EXPECT_EQ(shared::state.treeSelector, selector);
         const auto& tree = b->tree();
         treewalk::descend(b, pathTo(tree, [&tree](int n) { return tree.field(n, 4) > 0; }));
+        if (HasFatalFailure()) return;
         ASSERT_GT(b->list()->count(), 0);
         b->list()->setItemIndex(0);
         ui::pressKey(b, Qt::Key_Return);
         tourBook(b);
+        if (HasFatalFailure()) return;
         ui::click(b, QStringLiteral("m6"));
         EXPECT_EQ(active(), before);
     }
@@ -125,6 +150,7 @@ protected:
     void tourQuestionList(int selector, int count, const QString& opener) {
         SCOPED_TRACE("question list " + std::to_string(selector));
         platform::Screen* before = active();
+        const Back back{this, before};
         ui::click(before, opener);
         auto* list = dynamic_cast<topictree::Tform35*>(active());
         ASSERT_TRUE(list);
@@ -134,6 +160,7 @@ protected:
         ui::doubleClick(list->list()->viewport(),
                         list->list()->visualItemRect(static_cast<QListWidget*>(list->list())->item(count - 2)).center());
         tourBook(list);
+        if (HasFatalFailure()) return;
         ui::click(list, QStringLiteral("m6"));
         EXPECT_EQ(active(), before);
     }
@@ -141,26 +168,37 @@ protected:
 
 TEST_F(TopicTreeTour, EveryBrowserAndQuestionListOnTheSampleDisc) {
     runTour([this] {
-        // The questions menu: its two lists and its three trees.
-        enter(QStringLiteral("Img6"), QStringLiteral("TForm5"));
-        tourQuestionList(1, 22, QStringLiteral("Img4"));
-        tourQuestionList(2, 18, QStringLiteral("Img1"));
-        tourQuestionTree(1, QStringLiteral("Img2"));
-        tourQuestionTree(3, QStringLiteral("Img3"));
-        tourQuestionTree(2, QStringLiteral("Img5"));
-        leave(QStringLiteral("mout"));
-        // The text trees, from the Eid menu and the Laylat al-Qadr menu of
-        // the occasions.
-        enter(QStringLiteral("Img8"), QStringLiteral("TForm7"));
-        enter(QStringLiteral("Img3"), QStringLiteral("Tform60"));
-        enter(QStringLiteral("Image1"), QStringLiteral("TForm10"));
-        tourTextTree(1, QStringLiteral("Img1"));
-        leave(QStringLiteral("mout"));
-        enter(QStringLiteral("Image8"), QStringLiteral("TForm9"));
-        tourTextTree(2, QStringLiteral("Img1"));
-        leave(QStringLiteral("mout"));
-        leave(QStringLiteral("Image5"));
-        leave(QStringLiteral("mout"));
+        // Each step starts where the one before ended; a step that failed
+        // (on a damaged disc) ends the walk.
+        const std::vector<std::function<void()>> steps = {
+            // The questions menu: its two lists and its three trees.
+            [this] { enter(QStringLiteral("Img6"), QStringLiteral("TForm5")); },
+            [this] { tourQuestionList(1, 22, QStringLiteral("Img4")); },
+            [this] { tourQuestionList(2, 18, QStringLiteral("Img1")); },
+            [this] { tourQuestionTree(1, QStringLiteral("Img2")); },
+            [this] { tourQuestionTree(3, QStringLiteral("Img3")); },
+            [this] { tourQuestionTree(2, QStringLiteral("Img5")); },
+            [this] { leave(QStringLiteral("mout")); },
+            // The text trees, from the Eid menu and the Laylat al-Qadr menu
+            // of the occasions.
+            [this] { enter(QStringLiteral("Img8"), QStringLiteral("TForm7")); },
+            [this] { enter(QStringLiteral("Img3"), QStringLiteral("Tform60")); },
+            [this] { enter(QStringLiteral("Image1"), QStringLiteral("TForm10")); },
+            [this] { tourTextTree(1, QStringLiteral("Img1")); },
+            [this] { leave(QStringLiteral("mout")); },
+            [this] { enter(QStringLiteral("Image8"), QStringLiteral("TForm9")); },
+            [this] { tourTextTree(2, QStringLiteral("Img1")); },
+            [this] { leave(QStringLiteral("mout")); },
+            [this] { leave(QStringLiteral("Image5")); },
+            [this] { leave(QStringLiteral("mout")); },
+        };
+        for (const auto& step : steps) {
+            step();
+            if (HasFatalFailure()) {
+                backTo(menu());
+                return;
+            }
+        }
         ASSERT_EQ(active(), menu());
     }, 90000);
 }
