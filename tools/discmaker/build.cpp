@@ -7,10 +7,13 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/puzzle_pictures.h"
+#include "discmaker/quiz_sets.h"
 #include "discmaker/quran_book.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
 #include "discmaker/topictree.h"
+#include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
@@ -110,10 +113,12 @@ public:
 
         addTextProducts();
         addTopicTrees();
+        addTopicFiles();
         addSearchTables();
         addFrameLibrary();
         addCursor();
         addSounds();
+        addGames();
         addHelp();
         addFonts();
         addNarrations();
@@ -213,6 +218,15 @@ private:
              [this] { writeTopicTrees(options_.source / "topictree", shape_, metrics_, disc_); }});
     }
 
+    void addTopicFiles() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
+        for (const char* dir : {"texts", "lists", "topics", "narrations"}) key.add(sourceKey(options_.source / dir));
+        add({"topics", topicFileNames(options_.source), key.hex(), false, [this] {
+                 for (const auto& [name, bytes] : topicFiles(options_.source, content_, shape_)) disc_.write(name, bytes);
+             }});
+    }
+
     void addSearchTables() {
         KeyBuilder key;
         key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
@@ -253,6 +267,20 @@ private:
                                  wavFile(synthesize(soundEffectRecipe(n), kEffectSampleRate),
                                          kEffectSampleRate));
              }});
+    }
+
+    void addGames() {
+        add({"puzzle pictures", {"data1\\data004.dat", "data2\\ram0090"},
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).hex(), true, [this] { writePuzzle(disc_); }});
+        // A source folder without the games' sources (a fixture) has no quiz.
+        const fs::path games = options_.source / "games";
+        if (!fs::is_directory(games)) return;
+        std::vector<std::string> quizFiles;
+        for (const QuizSetSource& set : quizSetSources()) quizFiles.insert(quizFiles.end(), {set.index, set.texts});
+        add({"quiz sets", quizFiles,
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
+                 .add(sourceKey(games)).hex(),
+             false, [this, games] { writeQuizSets(games, shape_, metrics_, disc_); }});
     }
 
     void addHelp() {
