@@ -194,6 +194,8 @@ void TopicBrowser::onShow() {
     setColumnCount(1, {});
     showColumn(1);
     if (!treeFilesOpen_) return;
+    // Only a tree's entries show the icons.
+    loadIcons();
     tree_ = TopicTree::load(std::move(treeIndex_), files_->index, *traits_.format,
                             [this](std::int64_t offset, std::int64_t length) {
                                 return content::readRecordAt(titleRecords_, offset, length);
@@ -249,7 +251,6 @@ void TopicBrowser::createRows() {
     }
     overlay_->setFont(font);
     overlay_->bringToFront();
-    loadIcons();
 }
 
 void TopicBrowser::setColumnCount(int k, std::vector<int> records) {

@@ -70,13 +70,14 @@ Tform35::Tform35() : platform::Screen(QStringLiteral("Tform35")) {
 }
 
 void Tform35::onCreate() {
-    openQuestionStores();
     const QuestionRange* range = nullptr;
     for (const auto& r : kRanges)
         if (r.selector == shared::state.treeSelector) range = &r;
     auto& ids = questionIds();
     ids.clear();
+    // Another selector lists nothing, and nothing is read for it.
     if (!range) return;
+    openQuestionStores();
     platform::control<platform::Label>(this, QStringLiteral("Label4"))
         ->setGlyphCaption(titleLine(range->titleLine));
     std::vector<std::string> titles;

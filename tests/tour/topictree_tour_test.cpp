@@ -4,6 +4,7 @@
 #include "tour_fixture.h"
 
 #include "platform/controls/memo.h"
+#include "readers/topic_kinds.h"
 #include "topictree/browser_walk.h"
 #include "topictree/screens.h"
 
@@ -71,6 +72,23 @@ protected:
         ui::click(screen, exit);
         advance(100);
         EXPECT_TRUE(!screen || screen->isReleased());
+    }
+
+    // A topic of kind 7 or 8, as a topic reader opens one: its screen comes
+    // with the topic's selector, and leaves to the reader.
+    void tourTopicKind(int kind, int target, const QString& className, int firstColumnOrCount) {
+        SCOPED_TRACE("topic kind " + std::to_string(kind));
+        platform::Screen* before = active();
+        const Back back{this, before};
+        ASSERT_TRUE(readers::openTopicKind(kind, target, before));
+        ASSERT_EQ(active()->className(), className);
+        EXPECT_EQ(shared::state.treeSelector, target);
+        if (auto* tree = dynamic_cast<TopicBrowser*>(active())) EXPECT_EQ(tree->columnCount(1), firstColumnOrCount);
+        if (auto* list = dynamic_cast<topictree::Tform35*>(active()))
+            EXPECT_EQ(list->list()->count(), firstColumnOrCount);
+        ui::pressKey(active(), Qt::Key_Escape);
+        advance(100);
+        EXPECT_EQ(active(), before);
     }
 
     void tourTextTree(int selector, const QString& opener) {
@@ -179,6 +197,9 @@ TEST_F(TopicTreeTour, EveryBrowserAndQuestionListOnTheSampleDisc) {
             [this] { tourQuestionTree(3, QStringLiteral("Img3")); },
             [this] { tourQuestionTree(2, QStringLiteral("Img5")); },
             [this] { leave(QStringLiteral("mout")); },
+            // The topics of the readers that link to them.
+            [this] { tourTopicKind(7, 1, QStringLiteral("Tform34"), 6); },
+            [this] { tourTopicKind(8, 2, QStringLiteral("Tform35"), 18); },
             // The text trees, from the Eid menu and the Laylat al-Qadr menu
             // of the occasions.
             [this] { enter(QStringLiteral("Img8"), QStringLiteral("TForm7")); },
