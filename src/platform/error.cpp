@@ -15,7 +15,12 @@ Error Error::fileOpen(std::string_view titleName) {
 }
 
 Error Error::conversion(std::string_view text) {
-    return Error(ErrorKind::Conversion, joined("'", text, "' is not a valid integer value"));
+    // The text comes from a disc and may be any bytes; the dialog shows
+    // words, so what is not printable ASCII shows as '?'.
+    std::string shown(text);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+    return Error(ErrorKind::Conversion, joined("'", shown, "' is not a valid integer value"));
 }
 
 Error Error::media(std::string_view message) {
