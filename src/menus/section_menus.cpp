@@ -15,6 +15,7 @@
 #include "readers/deeds.h"
 #include "readers/readers.h"
 #include "readers/topic_reader.h"
+#include "search/search_screen.h"
 #include "topictree/screens.h"
 
 // Rows name only the fields they set; every other field keeps its default.
@@ -281,12 +282,8 @@ const ControlSpec kForm5[] = {
 };
 
 const MenuItem kForm5Items[] = {
-    {.button = 1, .sets = {.treeSelector = 2}, .opens = screen<topictree::Tform35>("Tform35")},  // question list
-    {.button = 2, .sets = {.treeSelector = 1}, .opens = screen<topictree::Tform34>("Tform34")},  // question tree
-    {.button = 3, .sets = {.treeSelector = 3}, .opens = screen<topictree::Tform34>("Tform34")},
-    {.button = 4, .sets = {.treeSelector = 1}, .opens = screen<topictree::Tform35>("Tform35")},
-    {.button = 5, .sets = {.treeSelector = 2}, .opens = screen<topictree::Tform34>("Tform34")},
-    {.button = 6, .opens = later("Tform24")},  // title search
+#include "search/search_screen.h"
+#include "topictree/screens.h"
 };
 
 // ==== TForm7: occasions and library (main menu item 8) ====
