@@ -282,8 +282,12 @@ const ControlSpec kForm5[] = {
 };
 
 const MenuItem kForm5Items[] = {
-#include "search/search_screen.h"
-#include "topictree/screens.h"
+    {.button = 1, .sets = {.treeSelector = 2}, .opens = screen<topictree::Tform35>("Tform35")},  // question list
+    {.button = 2, .sets = {.treeSelector = 1}, .opens = screen<topictree::Tform34>("Tform34")},  // question tree
+    {.button = 3, .sets = {.treeSelector = 3}, .opens = screen<topictree::Tform34>("Tform34")},
+    {.button = 4, .sets = {.treeSelector = 1}, .opens = screen<topictree::Tform35>("Tform35")},
+    {.button = 5, .sets = {.treeSelector = 2}, .opens = screen<topictree::Tform34>("Tform34")},
+    {.button = 6, .opens = screen<search::Tform24>("Tform24")},  // title search
 };
 
 // ==== TForm7: occasions and library (main menu item 8) ====
