@@ -25,7 +25,7 @@ struct FieldCase {
     std::string text;
     int width, n, k;
     std::optional<int> value;      // nothing: a conversion error
-    std::string errorText = "";    // the characters the error quotes (unprintable ones as '?')
+    std::string errorText = "";    // the characters the error quotes
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.what; }
@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"a sign is a number", "-0000012", 8, 1, 1, -12},
         FieldCase{"record 0", kIndex, 24, 0, 1, std::nullopt},
         FieldCase{"field 0", kIndex, 24, 1, 0, std::nullopt},
-        FieldCase{"the trailing break is no record", kIndex, 24, 4, 1, std::nullopt, "?\?"},
+        FieldCase{"the trailing break is no record", kIndex, 24, 4, 1, std::nullopt, "\\x0D\\x0A"},
         FieldCase{"a field that runs into the break", "0000000100001\r\n", 8, 2, 1, std::nullopt,
-                  "00001?\?"},
+                  "00001\\x0D\\x0A"},
         FieldCase{"a field cut by the end", "000000010000", 8, 2, 1, std::nullopt, "0000"},
         FieldCase{"a letter", "0000x001", 8, 1, 1, std::nullopt, "0000x001"},
         FieldCase{"spaces for zeros", "     123", 8, 1, 1, std::nullopt, "     123"},
