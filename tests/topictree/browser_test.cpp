@@ -354,10 +354,11 @@ TEST_F(BrowserTest, MissingFilesGiveTheErrorNamingThem) {
     struct Case {
         const char* missing;
         bool questions;
+        bool failsCreation;
     };
-    for (const Case c : {Case{"data2\\ram0019", false}, Case{"data2\\ram0021", false},
-                         Case{"data1\\1\\2.bmp", false}, Case{"data2\\ram0028", true},
-                         Case{"data2\\ram0040", true}}) {
+    for (const Case c : {Case{"data2\\ram0019", false, true}, Case{"data2\\ram0021", false, true},
+                         Case{"data1\\1\\2.bmp", false, false}, Case{"data2\\ram0028", true, true},
+                         Case{"data2\\ram0040", true, true}}) {
         SCOPED_TRACE(c.missing);
         errors.shown.clear();
         writeIcons();
@@ -365,12 +366,20 @@ TEST_F(BrowserTest, MissingFilesGiveTheErrorNamingThem) {
         writeQuestionTree({{1, title(1), "", 0}}, {});
         writeQuestions(simpleQuestions(2));
         std::filesystem::remove(discFile(c.missing));
-        platform::Screen* s = c.questions ? static_cast<platform::Screen*>(open<Tform34>(2))
-                                          : static_cast<platform::Screen*>(open<Tform33>(1));
+        QPointer<platform::Screen> s = c.questions ? static_cast<platform::Screen*>(open<Tform34>(2))
+                                                   : static_cast<platform::Screen*>(open<Tform33>(1));
         ASSERT_EQ(errors.shown.size(), 1u);
         EXPECT_NE(lastError().find(c.missing), std::string::npos) << lastError();
-        ui::click(s, QStringLiteral("m6"));
+        // A file the screen cannot open with ends the opening; one it reads
+        // once shown leaves it open and empty, to be left by its exit.
+        if (c.failsCreation) {
+            EXPECT_TRUE(s->isReleased());
+        } else {
+            ASSERT_FALSE(s->isReleased());
+            ui::click(s, QStringLiteral("m6"));
+        }
         ui::processDeferredDeletes();
+        EXPECT_EQ(platform::screenStack().activeScreen(), caller.data());
         EXPECT_EQ(errors.shown.size(), 1u) << lastError();
     }
 }

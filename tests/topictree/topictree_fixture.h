@@ -171,7 +171,8 @@ protected:
             caller->showScreen();
         }
         T* screen = shared::openScreen<T>(caller.data());
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+        // A screen whose creation failed is released, never shown.
+        if (!screen->isReleased()) EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
         return screen;
     }
 
