@@ -5,6 +5,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
 #include "menus/section_menu.h"
+#include "bookpages/page_viewer.h"
 #include "readers/readers.h"
 #include "readers/recording_list.h"
 #include "skin/art.h"
@@ -28,7 +29,7 @@ const ItemTarget kItemTargets[] = {
     {1, [] { return new readers::Tform17; }},  // single-topic reader (groupSelector 1)
     {2, [] { return new readers::Tform25; }},  // whole-text reader
     {3, [] { return newSectionMenu("TForm3"); }},  // Ramadan topics
-    {4, {}},                     // Tform16, book page viewer (itemSelector 0)
+    {4, [] { return new bookpages::Tform16; }},  // book page viewer (itemSelector 0)
     {5, [] { return newSectionMenu("TForm2"); }},  // works and worship
     {6, [] { return newSectionMenu("TForm5"); }},  // questions and answers
     {7, [] { return new readers::Tform21; }},      // recording list
