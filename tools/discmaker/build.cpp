@@ -14,6 +14,7 @@
 #include "discmaker/search_list.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topictree.h"
 #include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
@@ -114,6 +115,7 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addTopicTrees();
         addTopicFiles();
         addSearchTables();
         addSearchList();
@@ -211,6 +213,14 @@ private:
             disc_.write("data2\\ram0004", discwrite::storedWholeText(content_.wholeText->glyphLines));
         if (!content_.occasions.empty())
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
+    }
+
+    void addTopicTrees() {
+        if (!fs::is_directory(options_.source / "topictree")) return;
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        add({"topic trees", topicTreeOutputs(), key.add(sourceKey(options_.source / "topictree")).hex(), false,
+             [this] { writeTopicTrees(options_.source / "topictree", shape_, metrics_, disc_); }});
     }
 
     void addTopicFiles() {
