@@ -1,6 +1,8 @@
 #include "menus/main_menu.h"
 
 #include "shared/screens.h"
+#include "about/about_screens.h"
+#include "alarms/alarm_screen.h"
 #include "effects/service.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
@@ -35,9 +37,9 @@ const ItemTarget kItemTargets[] = {
     {7, [] { return new readers::Tform21; }},      // recording list
     {8, [] { return newSectionMenu("TForm7"); }},  // occasions and library
     {9, [] { return newSectionMenu("TForm8"); }},  // games
-    {11, {}},                    // Tform55, alarm times
-    {TForm1::kAboutItem, {}},    // Tfrm22, picture about box, shown modally
-    {TForm1::kCreditsItem, {}},  // TForm70, makers screen
+    {11, [] { return new alarms::Tform55; }},                // alarm times
+    {TForm1::kAboutItem, [] { return new about::Tfrm22; }},     // picture about box, shown modally
+    {TForm1::kCreditsItem, [] { return new about::TForm70; }},  // makers screen
 };
 
 // What an item writes for its target before opening it.

@@ -50,6 +50,8 @@ std::vector<const Element*> buttonColumn(const Scene& scene) {
         maxX = std::max(maxX, e->rect.left());
     }
     if (maxX - minX > 80) return {};
+    // Buttons side by side in a row are no column.
+    if (column.back()->rect.top() - column.front()->rect.top() < column.front()->rect.height()) return {};
     return column;
 }
 
