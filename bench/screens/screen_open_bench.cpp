@@ -130,12 +130,15 @@ std::vector<ScreenCase> cases() {
         {"Tform17", {}, menuClick("Img1")},
         {"Tform21", {}, menuClick("Img7")},
         {"Tform16", {}, menuClick("Img4")},
+        {"Tform55", {}, menuClick("Img11")},
         {"TForm2", {}, menuClick("Img5")},
         {"Tform26", {}, [] {
              shared::state.groupSelector = 11;
              shared::openScreen<readers::Tform26>(active());
          }},
         {"Tform24", menuClick("Img6"), activeClick("Img6")},
+        {"Tform35", menuClick("Img6"), activeClick("Img1")},
+        {"Tform34", menuClick("Img6"), activeClick("Img2")},
         {"Tform37", menuClick("Img9"), activeClick("Img2")},
         {"Tform49", menuClick("Img9"), activeClick("Img4")},
     };
