@@ -546,8 +546,12 @@ void Tform38::showResult(int phrase) { shared::openModal<Tform40>(currentPuzzle_
 void Tform38::openKeyboard() {
     if (keyboardOpen_) return;
     playSound(3);
+    if (keyboard_) {
+        // The hidden one goes; its leaving says nothing about the new one.
+        keyboard_->disconnect(this);
+        keyboard_->release();
+    }
     keyboardOpen_ = true;
-    if (keyboard_) keyboard_->release();
     QPointer<Tform38> self(this);
     keyboard_ = shared::createScreen<Tform39>(keys_, [self](int key, char32_t typed) {
         if (self) self->keyReleased(key, typed);

@@ -30,9 +30,9 @@ struct PanelButton {
 };
 
 const PanelButton kButtons[] = {
-    {{156, 395, 57, 45}, Icon::NewGame, "جديدة"},
-    {{317, 398, 49, 42}, Icon::Reveal, "حرف"},
-    {{376, 398, 52, 43}, Icon::Keyboard, "المفاتيح"},
+    {{156, 395, 57, 45}, Icon::NewGame, "لعبة جديدة"},
+    {{317, 398, 49, 42}, Icon::Reveal, "أظهر حرفا"},
+    {{376, 398, 52, 43}, Icon::Keyboard, "لوحة المفاتيح"},
 };
 
 skin::CaptionStyle smallCaption(QColor colour) {
@@ -47,7 +47,7 @@ void paintIcon(QPainter& p, const QRectF& r, Icon icon, bool lit) {
     const QColor ink = lit ? pal::goldLight : pal::ivory;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c = r.center() - QPointF(0, 4);
+    const QPointF c = r.center();
     switch (icon) {
     case Icon::NewGame: {
         // A turning arrow.
@@ -109,7 +109,7 @@ void paintButton(QPainter& p, const PanelButton& b, bool lit) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(plate);
     paintIcon(p, b.rect, b.icon, lit);
-    skin::drawCaption(p, QRectF(b.rect.left() - 4, b.rect.bottom() - 15, b.rect.width() + 8, 14),
+    skin::drawCaption(p, QRectF(b.rect.left() - 6, b.rect.bottom() + 1, b.rect.width() + 12, 15),
                       QString::fromUtf8(b.caption), smallCaption(lit ? pal::goldLight : pal::ivoryDim));
     p.restore();
 }
@@ -221,9 +221,7 @@ QImage keyboardPicture(const std::array<int, 127>& keys) {
     p.setPen(QPen(pal::gold, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(1.5, 1.5, 308, 121), 6, 6);
-    QFont glyphs = platform::controlFont(QStringLiteral("Varo01 Zedad"), 16);
-    QFont latin(QStringLiteral("DejaVu Sans"));
-    latin.setPixelSize(7);
+    QFont glyphs = platform::controlFont(QStringLiteral("Varo01 Zedad"), 18);
     for (const platform::ControlSpec& key : keyboardControls()) {
         if (key.kind != platform::ControlKind::Label) continue;
         const QRectF r = QRectF(key.rect).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -232,16 +230,18 @@ QImage keyboardPicture(const std::array<int, 127>& keys) {
         p.fillPath(cap, pal::parchment);
         p.setPen(QPen(pal::goldDark, 0.8));
         p.drawPath(cap);
-        if (key.tag <= 0 || key.tag > 127) continue;
+        if (key.tag == 0) {
+            // The space bar clears the selected symbol's letter.
+            skin::drawCaption(p, r, QStringLiteral("مسح الحرف"), smallCaption(pal::goldDark));
+            continue;
+        }
+        if (key.tag > 127) continue;
         const int glyph = keys[std::size_t(key.tag - 1)];
-        p.setPen(pal::goldDark);
-        p.setFont(latin);
-        p.drawText(r.adjusted(1.5, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString(QChar(key.tag)));
         if (glyph <= 0) continue;
         p.setFont(glyphs);
         p.setPen(pal::nightDeep);
         const std::string code(1, char(glyph));
-        p.drawText(r.adjusted(2, -2, 0, 2), Qt::AlignCenter, platform::glyphsToQString(code));
+        p.drawText(r.adjusted(0, -3, 0, 3), Qt::AlignCenter, platform::glyphsToQString(code));
     }
     p.end();
     return image;

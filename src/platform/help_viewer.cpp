@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
-#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextBrowser>
 
@@ -125,10 +124,11 @@ HelpViewer::HelpViewer(std::string helpFile, std::vector<HelpTopic> topics)
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         guard([&] { show(row); });
     });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { close(); });
+    // Escape from the list or the text reaches the window as an unhandled key.
+    setHandlesKeys(true);
 }
+
+void HelpViewer::onEscape() { close(); }
 
 bool HelpViewer::onCloseRequest() {
     release();

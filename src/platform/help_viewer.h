@@ -44,6 +44,7 @@ public:
     HelpViewer(std::string helpFile, std::vector<HelpTopic> topics);
 
     bool onCloseRequest() override;
+    void onEscape() override;
 
     // Shows the topic of that context string (case as the file writes it or
     // not); false when the file has none.
