@@ -11,8 +11,10 @@
 #include "discmaker/quiz_sets.h"
 #include "discmaker/word_game.h"
 #include "discmaker/quran_book.h"
+#include "discmaker/search_list.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
@@ -32,6 +34,7 @@
 #endif
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -111,7 +114,9 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addTopicFiles();
         addSearchTables();
+        addSearchList();
         addFrameLibrary();
         addCursor();
         addSounds();
@@ -207,6 +212,15 @@ private:
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
     }
 
+    void addTopicFiles() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
+        for (const char* dir : {"texts", "lists", "topics", "narrations"}) key.add(sourceKey(options_.source / dir));
+        add({"topics", topicFileNames(options_.source), key.hex(), false, [this] {
+                 for (const auto& [name, bytes] : topicFiles(options_.source, content_, shape_)) disc_.write(name, bytes);
+             }});
+    }
+
     void addSearchTables() {
         KeyBuilder key;
         key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
@@ -215,6 +229,20 @@ private:
                  disc_.write("data1\\3.txt", t.keyTable);
                  disc_.write("data1\\c2.txt", t.groupTable);
                  disc_.write("data1\\c1.txt", t.formList);
+             }});
+    }
+
+    void addSearchList() {
+        if (!fs::exists(searchTopicsFile(options_.source))) return;
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        key.add(sourceKey(options_.source / "search")).add(sourceKey(options_.source / "texts"));
+        add({"search list", searchListOutputs(), key.hex(), false, [this] {
+                 const fs::path body = options_.fonts / "dera01.ttf";
+                 std::optional<GlyphMetrics> rows;
+                 if (!options_.fonts.empty() && fs::exists(body))
+                     rows = GlyphMetrics::fromFontFile(body, kSearchRowPixels);
+                 writeSearchList(loadSearchTopics(options_.source, content_, shape_, rows ? &*rows : nullptr), disc_);
              }});
     }
 
