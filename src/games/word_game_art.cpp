@@ -1,5 +1,6 @@
 #include "games/word_game_art.h"
 
+#include "games/puzzle_art.h"
 #include "games/word_game.h"
 #include "platform/controls/control.h"
 #include "platform/glyph_text.h"
@@ -194,20 +195,7 @@ QImage wordHelpIcon(bool lit) {
         QPainter p(&image);
         paintPanel(p, false);
     }
-    image = image.copy(25, 405, 30, 30);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    orn::medallion(p, QRectF(0, 0, 30, 30), lit ? skin::Look::Lit : skin::Look::Rest);
-    p.setBrush(lit ? pal::tealLight : pal::teal);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(15, 15), 9, 9);
-    skin::CaptionStyle style;
-    style.pixelSize = 18;
-    style.align = Qt::AlignCenter;
-    style.colour = pal::ivory;
-    skin::drawCaption(p, QRectF(0, 1, 30, 28), QStringLiteral("؟"), style);
-    p.end();
-    return image;
+    return helpIcon(image.copy(25, 405, 30, 30), lit);
 }
 
 QImage keyboardPicture(const std::array<int, 127>& keys) {

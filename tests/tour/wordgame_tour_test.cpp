@@ -7,6 +7,7 @@
 #include "platform/controls/label.h"
 #include "platform/dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/screen_stack.h"
 
 #include <QPointer>
 #include <QTest>
@@ -27,8 +28,10 @@ protected:
     // Every hidden letter entered on its symbol, by typing or by the
     // on-screen keyboard's keys; the last one brings the result dialog.
     void solve(games::Tform38* game, bool onScreen) {
+        // The result dialog, when it opens, is looked at and closed; on a
+        // damaged disc it may not open at all, so nothing waits for it.
         bool resultSeen = false;
-        onModal([&](platform::Screen* dialog) {
+        platform::screenStack().setModalHook([&](platform::Screen* dialog) {
             EXPECT_EQ(dialog->className(), QStringLiteral("Tform40"));
             EXPECT_FALSE(ui::findControl<platform::Label>(dialog, QStringLiteral("Label1"))->glyphCaption().empty());
             EXPECT_EQ(ui::findControl<platform::Label>(dialog, QStringLiteral("Label3"))->glyphCaption(),
@@ -49,6 +52,10 @@ protected:
                 ui::typeText(game, QString(key));
             EXPECT_EQ(game->letterLabel(i)->glyphCaption(), std::string(1, char(letter)));
         }
+        platform::screenStack().setModalHook([](platform::Screen* dialog) {
+            ADD_FAILURE() << dialog->className().toStdString() << " opened with nothing to close it";
+            dialog->release();
+        });
         EXPECT_FALSE(game->running());
         EXPECT_TRUE(resultSeen);
     }
