@@ -54,6 +54,17 @@ TEST_F(TourTest, WordGameShots) {
         if (game->running()) advance(301000);
         tour::saveShot(game, QStringLiteral("Tform38-over"));
 
+        // The longest text of the disc, over three lines, and its answer.
+        for (int i = 0; i < 2 * game->puzzleCount() && game->cellCount() < 40; ++i)
+            ui::click(ui::findControl(game, QStringLiteral("Image5")));
+        tour::saveShot(game, QStringLiteral("Tform38-long"));
+        onModal([](platform::Screen* dialog) {
+            tour::saveShot(dialog, QStringLiteral("Tform40-long"));
+            ui::click(dialog, QStringLiteral("Label2"));
+        });
+        for (int i = 0; i < 12 && game->running(); ++i) ui::click(ui::findControl(game, QStringLiteral("Image6")));
+        if (game->running()) advance(301000);
+
         platform::setHelpHandler({});
         ui::click(ui::findControl(game, QStringLiteral("out3")));
         ASSERT_TRUE(platform::openHelpViewer()) << lastError();
