@@ -1,7 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/help_viewer.h"
-
+#include "platform/screen_stack.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -68,6 +68,7 @@ std::optional<HelpJump> lastJump;
 void setMessagePresenter(MessagePresenter* p) { presenter = p ? p : &standardPresenter; }
 
 MessageResult messageBox(const QString& caption, const QString& text, MessageButtons buttons) {
+    NestedLoopScope nested;
     return presenter->present(caption, text, buttons);
 }
 
