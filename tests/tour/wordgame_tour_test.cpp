@@ -66,6 +66,11 @@ TEST_F(WordGameTour, APuzzleTypedAndOneOnTheOnScreenKeyboard) {
         ui::click(menu(), QStringLiteral("Img9"));
         platform::Screen* gamesMenu = active();
         ASSERT_EQ(gamesMenu->className(), QStringLiteral("TForm8"));
+        // The picture puzzle turns the games' sounds on; the word game only
+        // obeys the flag, so it is heard after a visit there.
+        ui::click(ui::findControl(gamesMenu, QStringLiteral("Img4")));
+        if (active() != gamesMenu) ui::click(ui::findControl(active(), QStringLiteral("m6")));
+        ASSERT_EQ(active(), gamesMenu);
         ui::click(ui::findControl(gamesMenu, QStringLiteral("Img3")));
         auto* game = dynamic_cast<games::Tform38*>(active());
         ASSERT_TRUE(game) << "no word game in front: " << lastError();
@@ -78,6 +83,7 @@ TEST_F(WordGameTour, APuzzleTypedAndOneOnTheOnScreenKeyboard) {
         ui::moveOver(ui::findControl(game, QStringLiteral("Image6")));
         ui::click(ui::findControl(game, QStringLiteral("Image6")));
         EXPECT_EQ(game->score(), 90);
+        EXPECT_EQ(shared::state.sharedPlayer->fileName(), "wave\\wave90.wav");
         solve(game, false);
 
         ui::click(ui::findControl(game, QStringLiteral("Image5")));
