@@ -242,12 +242,16 @@ TEST_P(TopicKinds, AClickOpensWhatTheKindNames) {
     EXPECT_EQ(reader->view().lineCount(), 0);
     if (!c.opens) {
         EXPECT_EQ(active(), reader);
-        if (c.selector) EXPECT_EQ(*c.selector, before);
+        if (c.selector) {
+            EXPECT_EQ(*c.selector, before);
+        }
         return;
     }
     ASSERT_NE(active(), reader);
     EXPECT_EQ(active()->className(), QString::fromLatin1(c.opens));
-    if (c.selector) EXPECT_EQ(*c.selector, 30);
+    if (c.selector) {
+        EXPECT_EQ(*c.selector, 30);
+    }
     ASSERT_TRUE(readers::topicKind(c.kind));
     EXPECT_STREQ(readers::topicKind(c.kind)->screen, c.opens);
 }
@@ -256,7 +260,8 @@ using shared::state;
 INSTANTIATE_TEST_SUITE_P(Kinds, TopicKinds,
                          ::testing::Values(KindCase{0, nullptr, nullptr},
                                            KindCase{1, "Tform48", &state.textSelector},
-                                           KindCase{2, nullptr, &state.itemSelector},  // book pages: to come
+                                           // Kind 2, the book page viewer, needs a book on the
+                                           // disc: tests/bookpages opens it through this table.
                                            KindCase{3, "Tform26", &state.groupSelector},
                                            KindCase{4, "Tform53", &state.narratedTextSelector},
                                            KindCase{5, "Tform47", &state.listSelector},
