@@ -193,10 +193,12 @@ Tform38::Tform38() : platform::Screen(QStringLiteral("Tform38")) {
     const QString cls = className();
     auto picture = [this](const char* n) { return platform::control<platform::Picture>(this, QString::fromLatin1(n)); };
     picture("Image1")->setPicture(gamePicture(
-        cls, "Image1", wordBackground(skin::picture(cls, wordGameControls(), QStringLiteral("Image1")))));
-    picture("Image2")->setPicture(gamePicture(cls, "Image2", wordHoverStrip()));
-    picture("out3")->setPicture(gamePicture(cls, "out3", wordHelpIcon(false)));
-    picture("out4")->setPicture(gamePicture(cls, "out4", wordHelpIcon(true)));
+        cls, "Image1", [&] {
+            return wordBackground(skin::picture(cls, wordGameControls(), QStringLiteral("Image1")));
+        }));
+    picture("Image2")->setPicture(gamePicture(cls, "Image2", [&] { return wordHoverStrip(); }));
+    picture("out3")->setPicture(gamePicture(cls, "out3", [&] { return wordHelpIcon(false); }));
+    picture("out4")->setPicture(gamePicture(cls, "out4", [&] { return wordHelpIcon(true); }));
     setHandlesKeys(true);
     setExitControl(QStringLiteral("out1"));
     // The cells are pictures to the keyboard: a click on one leaves the keys
@@ -593,7 +595,7 @@ Tform39::Tform39(const std::array<int, kKeyCount>& keys, std::function<void(int,
     setWindowTitle(QStringLiteral("salvora"));
     controls_ = platform::buildControls(this, keyboardControls());
     platform::control<platform::Picture>(this, QStringLiteral("Image1"))
-        ->setPicture(gamePicture(className(), QStringLiteral("Image1"), keyboardPicture(keys)));
+        ->setPicture(skin::discPicture(className(), QStringLiteral("Image1")).value_or(keyboardPicture(keys)));
     for (const platform::ControlSpec& row : keyboardControls()) {
         if (row.kind != platform::ControlKind::Label) continue;
         const bool space = row.tag == 0;
@@ -626,7 +628,7 @@ Tform40::Tform40(int puzzle, int verdict) : platform::Screen(QStringLiteral("Tfo
     setWindowTitle(QStringLiteral("selvora"));
     controls_ = platform::buildControls(this, resultControls());
     platform::control<platform::Picture>(this, QStringLiteral("Image1"))
-        ->setPicture(gamePicture(className(), QStringLiteral("Image1"), resultPicture()));
+        ->setPicture(gamePicture(className(), QStringLiteral("Image1"), [&] { return resultPicture(); }));
     std::string answer;
     {
         const std::string index = content::loadIndexText(kWordAnswerIndex);
