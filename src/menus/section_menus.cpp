@@ -11,6 +11,7 @@
 #include "menus/occasions_menu.h"
 #include "platform/cursor.h"
 #include "readers/readers.h"
+#include "readers/section_readers.h"
 
 // Rows name only the fields they set; every other field keeps its default.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -301,7 +302,7 @@ const ControlSpec kForm7[] = {
 };
 
 const MenuItem kForm7Items[] = {
-    {.button = 2, .opens = later("Tform29")},  // section list
+    {.button = 2, .opens = screen<readers::Tform29>("Tform29")},
     {.button = 3, .opens = screen<Tform60>("Tform60")},
 };
 
@@ -355,7 +356,7 @@ const MenuItem kForm9Items[] = {
     {.button = 1, .sets = {.treeSelector = 2}, .opens = later("Tform33")},  // topic tree
     {.button = 2, .opens = menu("TForm64")},
     {.button = 3, .opens = menu("TForm66")},
-    {.button = 4, .sets = {.itemSelector = 11, .titleLine = 293}, .opens = later("Tform30")},  // section reader
+    {.button = 4, .sets = {.itemSelector = 11, .titleLine = 293}, .opens = screen<readers::Tform30>("Tform30")},
 };
 
 // ==== TForm10: the festival of breaking the fast (Tform60) ====
@@ -376,7 +377,7 @@ const ControlSpec kForm10[] = {
 
 const MenuItem kForm10Items[] = {
     {.button = 1, .sets = {.treeSelector = 1}, .opens = later("Tform33")},  // topic tree
-    {.button = 2, .sets = {.itemSelector = 6, .titleLine = 291}, .opens = later("Tform30")},  // section reader
+    {.button = 2, .sets = {.itemSelector = 6, .titleLine = 291}, .opens = screen<readers::Tform30>("Tform30")},
     {.button = 3, .opens = menu("TForm65")},
 };
 

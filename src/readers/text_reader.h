@@ -105,6 +105,7 @@ protected:
     void startPollFromCreation();
 
     const ReaderTraits& traits() const { return traits_; }
+    QString exitName() const;
 
 private:
     void bindControls();
