@@ -7,6 +7,7 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/sections.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
 
@@ -107,6 +108,7 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addSections();
         addSearchTables();
         addFrameLibrary();
         addCursor();
@@ -199,6 +201,14 @@ private:
             disc_.write("data2\\ram0004", discwrite::storedWholeText(content_.wholeText->glyphLines));
         if (!content_.occasions.empty())
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
+    }
+
+    void addSections() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        add({"sections", sectionOutputs(), key.add(sourceKey(options_.source / "sections")).hex(), false, [this] {
+                 writeSections(loadSections(options_.source / "sections", shape_, metrics_), shape_, disc_);
+             }});
     }
 
     void addSearchTables() {
