@@ -93,7 +93,7 @@ constexpr const char* kLineDown = "سطر للأسفل";
 constexpr ControlSpec listLabel(const char* name, int i) {
     return {.name = name, .kind = ControlKind::Label, .rect = {43, 121 + 31 * i, 132, 31},
             .font = {.face = "Varo01 Zedad", .pixelHeight = 29, .color = kNavy}, .visible = false,
-            .transparent = true, .cursor = platform::kHandCursor, .role = Role::Item,
+            .transparent = true, .cursor = platform::kHandCursor, .role = Role::Caption,
             .alignment = Qt::AlignRight | Qt::AlignTop};
 }
 
@@ -149,6 +149,7 @@ const ControlSpec kForm30[] = {
      .role = Role::Item, .arabicCaption = "البيت والمجتمع"},
     textWindow("lmtn", {159, 107, 368, 237}),
     operation("Label1"),
+    page("ltitle", {232, 26, 233, 35}),
     title("lname", {232, 26, 233, 35}, "Varo01 Zedad", 32),
     pictureButton("Img1", 1, form30Button(1), "التعريف"),
     pictureButton("Img2", 2, form30Button(2), "الفضل"),
@@ -174,9 +175,10 @@ const ControlSpec kForm32[] = {
     pressedLook("m7", {110, 150, 48, 58}),
     pressedLook("m8", {110, 300, 48, 58}),
     fullScreen("m1", Role::Background),
+    page("ltitle", {280, 96, 205, 37}),
     textWindow("l7", {174, 136, 411, 233}),
     operation("Label1"),
-    title("Label2", {280, 92, 205, 37}, "Vado09 Razuver", 40),
+    title("Label2", {280, 96, 205, 37}, "Vado09 Razuver", 40),
     pictureButton("img1", 1, form32Button(1), "التعريف"),
     pictureButton("img2", 2, form32Button(2), "السيرة"),
     pictureButton("img3", 3, form32Button(3), "الحدث"),
@@ -201,6 +203,7 @@ const ControlSpec kForm31[] = {
     pressedLook("m6", {545, 244, 48, 79}),
     fullScreen("m1", Role::Background),
     page("lframe", {41, 96, 450, 340}, true),
+    page("ltitle", {31, 47, 225, 34}),
     title("Label3", {31, 47, 225, 34}, "Varo01 Zedad", 27),
     {.name = "mpic", .kind = ControlKind::Picture, .rect = {41, 96, 0, 0}, .autoSize = true},
     arrow("l5", {554, 163, 39, 63}, "الصورة السابقة"),
