@@ -7,6 +7,7 @@
 #include "content/records.h"
 #include "content/lists.h"
 #include "effects/service.h"
+#include "platform/error.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
 #include "shared/screens.h"
@@ -74,6 +75,7 @@ void Tform31::bindControls() {
 void Tform31::onCreate() {
     galleries_ = content::loadIndexText(kGalleryIndex);
     numbers_ = content::loadIndexText(kGalleryPictures);
+    loaded_ = true;
 }
 
 // The item's picture numbers, in file order; an item of more than fifty
@@ -82,12 +84,14 @@ void Tform31::onShow() {
     shared::placeScreen(this);
     pictures_.clear();
     index_ = 0;
+    platform::control<platform::Label>(this, QStringLiteral("Label3"))->setGlyphCaption(state.screenTitle);
+    // Files that could not be read were reported when the screen was made.
+    if (!loaded_) return;
     const int first = content::recordField(galleries_, kGalleryWidth, state.itemSelector, 1);
     const int last = content::recordField(galleries_, kGalleryWidth, state.itemSelector, 2);
     if (first != 0 || last != 0)
         for (int p = first; p <= last && int(pictures_.size()) < kMaxPictures; ++p)
             pictures_.push_back(content::recordField(numbers_, kNumberWidth, p + 1, 1));
-    platform::control<platform::Label>(this, QStringLiteral("Label3"))->setGlyphCaption(state.screenTitle);
     if (pictures_.empty()) {
         picture(this, "mpic")->clear();
         return;
@@ -106,7 +110,14 @@ bool Tform31::onCloseRequest() {
 }
 
 void Tform31::showPicture(int n) {
-    const QImage image = content::resourcePicture(kGalleryLibrary, "ak", n, content::DecodeMode::ByFileType);
+    QImage image;
+    try {
+        image = content::resourcePicture(kGalleryLibrary, "ak", n, content::DecodeMode::ByFileType);
+    } catch (const platform::Error& e) {
+        // The library's own message names neither the file nor the picture.
+        throw platform::Error(e.kind(), std::string(kGalleryLibrary) + ", picture " +
+                                            content::resourceName("ak", n) + ": " + e.what());
+    }
     auto* mpic = picture(this, "mpic");
     mpic->setPicture(image);
     // Integer halves that round toward zero: a picture larger than the
@@ -116,16 +127,18 @@ void Tform31::showPicture(int n) {
     mpic->repaint();
 }
 
+// A step counts once its picture is on show: a picture that cannot be read
+// leaves the viewer where it was.
 void Tform31::previous() {
     if (pictures_.empty() || index_ - 1 < 1) return;
+    showPicture(pictures_[std::size_t(index_ - 2)]);
     --index_;
-    showPicture(pictures_[std::size_t(index_ - 1)]);
 }
 
 void Tform31::next() {
     if (pictures_.empty() || index_ + 1 > int(pictures_.size())) return;
+    showPicture(pictures_[std::size_t(index_)]);
     ++index_;
-    showPicture(pictures_[std::size_t(index_ - 1)]);
 }
 
 void Tform31::exit() {

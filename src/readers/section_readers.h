@@ -194,6 +194,7 @@ private:
 
     std::string galleries_;
     std::string numbers_;
+    bool loaded_ = false;
     std::vector<int> pictures_;
     int index_ = 0;  // from 1; 0 while there is none
 };
