@@ -36,6 +36,9 @@ Tform31::Tform31() : platform::Screen(QStringLiteral("Tform31")) {
     resize(640, 510);
     platform::buildControls(this, form31Controls());
     skin::dress(this, form31Controls());
+    // A gallery picture covers mpic wholly (it is sized to it, and JPEG has
+    // no transparency): nothing beneath needs painting when it changes.
+    picture(this, "mpic")->setAttribute(Qt::WA_OpaquePaintEvent);
     bindControls();
     if (effects::service().exitAnimation.frames()[0].isNull())
         effects::service().exitAnimation.setFrames(skin::art::exitFrames());
@@ -93,7 +96,9 @@ void Tform31::onShow() {
         for (int p = first; p <= last && int(pictures_.size()) < kMaxPictures; ++p)
             pictures_.push_back(content::recordField(numbers_, kNumberWidth, p + 1, 1));
     if (pictures_.empty()) {
+        // An empty frame: without a picture, mpic must not cover it.
         picture(this, "mpic")->clear();
+        picture(this, "mpic")->hide();
         return;
     }
     index_ = 1;
@@ -124,6 +129,7 @@ void Tform31::showPicture(int n) {
     // frame spreads evenly beyond it.
     mpic->move((kFrame.width() - image.width()) / 2 + kFrame.left(),
                (kFrame.height() - image.height()) / 2 + kFrame.top());
+    mpic->show();
     mpic->repaint();
 }
 
