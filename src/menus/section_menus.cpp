@@ -8,6 +8,8 @@
 // every picture, each panel with its face under its labels.
 #include "menus/section_menu.h"
 
+#include "games/puzzle.h"
+#include "games/quiz.h"
 #include "menus/occasions_menu.h"
 #include "platform/cursor.h"
 #include "readers/readers.h"
@@ -329,10 +331,10 @@ const ControlSpec kForm8[] = {
 };
 
 const MenuItem kForm8Items[] = {
-    {.button = 1, .sets = {.itemSelector = 2}, .opens = later("Tform37")},  // quiz
-    {.button = 2, .sets = {.itemSelector = 1}, .opens = later("Tform37")},
+    {.button = 1, .sets = {.itemSelector = 2}, .opens = screen<games::Tform37>("Tform37")},  // quiz, Quran set
+    {.button = 2, .sets = {.itemSelector = 1}, .opens = screen<games::Tform37>("Tform37")},  // jurisprudence set
     {.button = 3, .opens = later("Tform38")},  // word game
-    {.button = 4, .opens = later("Tform49")},  // picture puzzle
+    {.button = 4, .opens = screen<games::Tform49>("Tform49")},  // picture puzzle
 };
 
 // ==== TForm9: the Night of Decree (Tform60) ====

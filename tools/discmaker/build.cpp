@@ -7,6 +7,9 @@
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
 #include "discmaker/process.h"
+#include "discmaker/puzzle_pictures.h"
+#include "discmaker/quiz_sets.h"
+#include "discmaker/quran_book.h"
 #include "discmaker/sections.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
@@ -113,10 +116,12 @@ public:
         addFrameLibrary();
         addCursor();
         addSounds();
+        addGames();
         addHelp();
         addFonts();
         addNarrations();
         addIntroVideo();
+        addBook();
         if (!options_.narrations) report_.warnings.push_back("narrations skipped");
         if (!options_.video) report_.warnings.push_back("intro video skipped");
         makeOutOfDate();
@@ -253,6 +258,20 @@ private:
              }});
     }
 
+    void addGames() {
+        add({"puzzle pictures", {"data1\\data004.dat", "data2\\ram0090"},
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).hex(), true, [this] { writePuzzle(disc_); }});
+        // A source folder without the games' sources (a fixture) has no quiz.
+        const fs::path games = options_.source / "games";
+        if (!fs::is_directory(games)) return;
+        std::vector<std::string> quizFiles;
+        for (const QuizSetSource& set : quizSetSources()) quizFiles.insert(quizFiles.end(), {set.index, set.texts});
+        add({"quiz sets", quizFiles,
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
+                 .add(sourceKey(games)).hex(),
+             false, [this, games] { writeQuizSets(games, shape_, metrics_, disc_); }});
+    }
+
     void addHelp() {
         const fs::path file = options_.source / "help" / "tavenor.hlp";
         add({"help", {"tavenor.hlp"}, KeyBuilder().add(kRecipeVersion).addFile(file).hex(), false,
@@ -355,6 +374,14 @@ private:
                               "-c:v", "mpeg1video", "-q:v", "3", "-c:a", "mp2", "-b:a", "96k",
                               "-ar", "44100", "-shortest", "-f", "mpeg", mpg});
         disc_.write("data1\\data008.dat", readFileBytes(mpg));
+    }
+
+    void addBook() {
+        if (options_.quranData.empty()) return;  // a disc without the book (test discs)
+        const BookInputs in{options_.source, options_.quranData, options_.recitations, options_.narrations,
+                            options_.jobs > 0 ? options_.jobs : usableCores(), fingerprint_, shape_, disc_,
+                            [this](const std::string& line) { log(line); }};
+        for (auto& p : bookProducts(in, report_.warnings, report_.failures)) add({p.id, p.outputs, p.key, p.slow, p.make, p.enabled});
     }
 
     // --- running --------------------------------------------------------

@@ -16,6 +16,8 @@ struct BuildOptions {
     int jobs = 0;                    // 0: one per core
     bool narrations = true;          // espeak-ng and lame
     bool video = true;               // the intro video, by ffmpeg
+    std::filesystem::path quranData;    // the fetched Quran data sets; empty: no book
+    std::filesystem::path recitations;  // per-verse MP3 files (SSSVVV.mp3); empty: tones
     std::function<void(const std::string&)> log;
 };
 

@@ -23,7 +23,7 @@ const std::map<int, std::vector<Note>>& recipes() {
         {3, {{C5, C5, 80, Wave::Triangle, 0.55}, {E5, E5, 80, Wave::Triangle, 0.55},
              {G5, G5, 140, Wave::Triangle, 0.55}}},
         // a few seconds left: two short warning beeps
-        {4, {{E5, E5, 90, Wave::Square, 0.35, 70}, {E5, E5, 90, Wave::Square, 0.35}}},
+        {4, {{E5, E5, 90, Wave::Triangle, 0.5, 70}, {E5, E5, 90, Wave::Triangle, 0.5}}},
         // the time is up: a falling low tone
         {5, {{A4, A4 / 2, 420, Wave::Triangle, 0.6}}},
         // next question asked for: a quick upward sweep
@@ -49,9 +49,9 @@ const std::map<int, std::vector<Note>>& recipes() {
         // right answer, puzzle solved, time out of the word game: a bright triad
         {411, {{C5, C5, 100, Wave::Triangle, 0.55}, {E5, E5, 100, Wave::Triangle, 0.55},
                {G5, G5, 100, Wave::Triangle, 0.55}, {C6, C6, 260, Wave::Triangle, 0.55}}},
-        // wrong answer, game over: a falling minor figure
-        {421, {{G4, G4, 150, Wave::Square, 0.3}, {E4b, E4b, 150, Wave::Square, 0.3},
-               {C4, C4 * 0.97, 320, Wave::Square, 0.3}}},
+        // wrong answer, game over: a soft falling minor figure
+        {421, {{G4, G4, 150, Wave::Triangle, 0.5}, {E4b, E4b, 150, Wave::Triangle, 0.5},
+               {C4, C4 * 0.97, 320, Wave::Triangle, 0.5}}},
     };
     return table;
 }

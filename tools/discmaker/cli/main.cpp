@@ -1,12 +1,17 @@
 // discmaker: builds the sample disc folder from the sources under disc/.
 //
 //   discmaker --source DIR --out DIR [--fonts DIR] [--jobs N] [--no-media]
-//             [--manifest FILE] [--quiet]
+//             [--manifest FILE] [--quran DIR] [--recitations DIR] [--quiet]
+//
+// --quran names the folder scripts/fetch-quran fills with the Quran data
+// sets; --recitations a folder of per-verse MP3 files (SSSVVV.mp3) that the
+// book's recitations are joined from instead of tones.
 //
 // Only what changed since the last build is made again; the exit status is
 // non-zero when any part of the disc could not be built.
 
 #include "discmaker/build.h"
+#include "discmaker/quran_book.h"
 
 #include <QGuiApplication>
 
@@ -19,7 +24,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: discmaker --source DIR --out DIR [--fonts DIR] [--jobs N] [--no-media]"
-                 " [--manifest FILE] [--quiet]\n";
+                 " [--manifest FILE] [--quran DIR] [--recitations DIR] [--quiet]\n";
     return 2;
 }
 
@@ -44,6 +49,8 @@ int main(int argc, char** argv) {
             else if (arg == "--fonts") options.fonts = value();
             else if (arg == "--manifest") options.manifest = value();
             else if (arg == "--jobs") options.jobs = std::stoi(value());
+            else if (arg == "--quran") options.quranData = value();
+            else if (arg == "--recitations") options.recitations = value();
             else if (arg == "--no-media") options.narrations = options.video = false;
             else if (arg == "--quiet") quiet = true;
             else return usage();
@@ -62,7 +69,8 @@ int main(int argc, char** argv) {
         const auto seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "discmaker: " << report.built << " built, " << report.upToDate << " up to date, "
-                  << report.removed << " removed in " << seconds << " s" << std::endl;
+                  << report.removed << " removed in " << seconds << " s; the disc holds "
+                  << (discmaker::folderBytes(options.out) + 500000) / 1000000 << " MB" << std::endl;
         return report.ok() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "discmaker: error: " << e.what() << "\n";
