@@ -6,6 +6,7 @@
 #include "platform/controls/picture.h"
 #include "menus/section_menu.h"
 #include "readers/readers.h"
+#include "readers/recording_list.h"
 #include "skin/art.h"
 #include "skin/skin.h"
 
@@ -30,7 +31,7 @@ const ItemTarget kItemTargets[] = {
     {4, {}},                     // Tform16, book page viewer (itemSelector 0)
     {5, [] { return newSectionMenu("TForm2"); }},  // works and worship
     {6, [] { return newSectionMenu("TForm5"); }},  // questions and answers
-    {7, {}},                     // Tform21, recording list
+    {7, [] { return new readers::Tform21; }},      // recording list
     {8, [] { return newSectionMenu("TForm7"); }},  // occasions and library
     {9, [] { return newSectionMenu("TForm8"); }},  // games
     {11, {}},                    // Tform55, alarm times

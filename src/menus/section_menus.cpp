@@ -12,8 +12,10 @@
 #include "games/quiz.h"
 #include "menus/occasions_menu.h"
 #include "platform/cursor.h"
+#include "readers/deeds.h"
 #include "readers/readers.h"
 #include "readers/section_readers.h"
+#include "readers/topic_reader.h"
 
 // Rows name only the fields they set; every other field keeps its default.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -145,17 +147,17 @@ const ControlSpec kForm2[] = {
 };
 
 const MenuItem kForm2Items[] = {
-    {.button = 1, .opens = later("Tform46"), .hide = {"Panel1", "Panel2"}},  // deeds by day and night
-    {.button = 2, .sets = {.listSelector = 406}, .opens = later("Tform47"), .hide = {"Panel1", "Panel2"}},
+    {.button = 1, .opens = screen<readers::Tform46>("Tform46"), .hide = {"Panel1", "Panel2"}},  // deeds by day and night
+    {.button = 2, .sets = {.listSelector = 406}, .opens = screen<readers::Tform47>("Tform47"), .hide = {"Panel1", "Panel2"}},
     {.button = 3, .opens = menu("TForm22"), .hide = {"Panel1", "Panel2"}},
     {.button = 4, .opens = menu("TForm50"), .hide = {"Panel1", "Panel2"}},
-    {.button = 5, .opens = later("Tform51"), .hide = {"Panel1", "Panel2"}},  // topic reader of groups 414, 415
+    {.button = 5, .opens = screen<readers::Tform51>("Tform51"), .hide = {"Panel1", "Panel2"}},  // topic reader of groups 414, 415
     {.button = 6, .hide = {"Panel2"}, .show = {"Panel1"}},
     {.button = 7, .hide = {"Panel1"}, .show = {"Panel2"}},
-    {.label = 1, .sets = {.groupSelector = 422}, .opens = later("Tform26")},  // three-mode topic reader
-    {.label = 2, .sets = {.groupSelector = 425}, .opens = later("Tform26")},
-    {.label = 3, .sets = {.groupSelector = 416}, .opens = later("Tform26")},
-    {.label = 4, .sets = {.groupSelector = 419}, .opens = later("Tform26")},
+    {.label = 1, .sets = {.groupSelector = 422}, .opens = screen<readers::Tform26>("Tform26")},  // three-mode topic reader
+    {.label = 2, .sets = {.groupSelector = 425}, .opens = screen<readers::Tform26>("Tform26")},
+    {.label = 3, .sets = {.groupSelector = 416}, .opens = screen<readers::Tform26>("Tform26")},
+    {.label = 4, .sets = {.groupSelector = 419}, .opens = screen<readers::Tform26>("Tform26")},
 };
 
 // ==== TForm3: Ramadan topics (main menu item 3) ====
@@ -208,18 +210,18 @@ const MenuItem kForm3Items[] = {
     {.button = 3, .hide = {"Panel2", "Panel1"}, .show = {"Panel4"}},
     {.button = 4, .sets = {.textSelector = 194}, .opens = screen<readers::Tform48>("Tform48"),
      .hide = {"Panel1", "Panel2", "Panel3", "Panel4"}},
-    {.label = 1, .opens = later("Tform19")},  // topic reader of group 5
-    {.label = 2, .sets = {.listSelector = 6}, .opens = later("Tform47")},  // topic list reader
-    {.label = 3, .sets = {.listSelector = 7}, .opens = later("Tform47")},
-    {.label = 4, .sets = {.listSelector = 8}, .opens = later("Tform47")},
-    {.label = 5, .sets = {.listSelector = 9}, .opens = later("Tform47")},
-    {.label = 6, .opens = later("Tform20")},  // topic reader of group 10
-    {.label = 7, .sets = {.listSelector = 21}, .opens = later("Tform47")},
-    {.label = 8, .sets = {.listSelector = 20}, .opens = later("Tform47")},
+    {.label = 1, .opens = screen<readers::Tform19>("Tform19")},  // topic reader of group 5
+    {.label = 2, .sets = {.listSelector = 6}, .opens = screen<readers::Tform47>("Tform47")},  // topic list reader
+    {.label = 3, .sets = {.listSelector = 7}, .opens = screen<readers::Tform47>("Tform47")},
+    {.label = 4, .sets = {.listSelector = 8}, .opens = screen<readers::Tform47>("Tform47")},
+    {.label = 5, .sets = {.listSelector = 9}, .opens = screen<readers::Tform47>("Tform47")},
+    {.label = 6, .opens = screen<readers::Tform20>("Tform20")},  // topic reader of group 10
+    {.label = 7, .sets = {.listSelector = 21}, .opens = screen<readers::Tform47>("Tform47")},
+    {.label = 8, .sets = {.listSelector = 20}, .opens = screen<readers::Tform47>("Tform47")},
     {.label = 9, .show = {"Panel3"}},
-    {.label = 10, .sets = {.listSelector = 17}, .opens = later("Tform47"), .hide = {"Panel3"}},
-    {.label = 11, .sets = {.groupSelector = 11}, .opens = later("Tform26")},  // three-mode topic reader
-    {.label = 12, .sets = {.groupSelector = 14}, .opens = later("Tform26")},
+    {.label = 10, .sets = {.listSelector = 17}, .opens = screen<readers::Tform47>("Tform47"), .hide = {"Panel3"}},
+    {.label = 11, .sets = {.groupSelector = 11}, .opens = screen<readers::Tform26>("Tform26")},  // three-mode topic reader
+    {.label = 12, .sets = {.groupSelector = 14}, .opens = screen<readers::Tform26>("Tform26")},
 };
 
 // ==== TForm4: the rules of the fast (TForm22 item 1) ====
@@ -441,7 +443,7 @@ const ControlSpec kForm22[] = {
 const MenuItem kForm22Items[] = {
     {.button = 1, .opens = menu("TForm4")},
     {.button = 2, .opens = menu("TForm54")},
-    {.button = 3, .sets = {.listSelector = 409}, .opens = later("Tform47")},  // topic list reader
+    {.button = 3, .sets = {.listSelector = 409}, .opens = screen<readers::Tform47>("Tform47")},  // topic list reader
     {.button = 4, .opens = menu("TForm11")},
 };
 
@@ -563,7 +565,7 @@ const MenuItem kForm54Items[] = {
     {.button = 3, .sets = {.textSelector = 239}, .opens = screen<readers::Tform48>("Tform48")},
     {.button = 4, .sets = {.textSelector = 240}, .opens = screen<readers::Tform48>("Tform48")},
     {.button = 5, .sets = {.textSelector = 241}, .opens = screen<readers::Tform48>("Tform48")},
-    {.button = 6, .sets = {.listSelector = 408}, .opens = later("Tform47")},  // topic list reader
+    {.button = 6, .sets = {.listSelector = 408}, .opens = screen<readers::Tform47>("Tform47")},  // topic list reader
 };
 
 // ==== TForm64: talks on the Night of Decree (TForm9 item 2) ====

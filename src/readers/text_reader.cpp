@@ -10,25 +10,13 @@
 #include "platform/pointer.h"
 #include "platform/screen_stack.h"
 #include "readers/layouts.h"
+#include "readers/screen_parts.h"
 #include "skin/art.h"
 #include "skin/skin.h"
 #include "textview/line_store.h"
 
 namespace readers {
 
-namespace {
-
-effects::BannerDriver& driver(Channel channel) {
-    auto& service = effects::service();
-    switch (channel) {
-    case Channel::Title: return service.titleBanner;
-    case Channel::Side: return service.sideBanner;
-    case Channel::Short: break;
-    }
-    return service.shortBanner;
-}
-
-}  // namespace
 
 TextReader::TextReader(const QString& className, const ReaderTraits& traits)
     : platform::Screen(className), traits_(traits), poll_([this] { reactivate(); }) {
@@ -41,7 +29,8 @@ TextReader::TextReader(const QString& className, const ReaderTraits& traits)
     // not change the text behind the window.
     view_->store().setReadOnly(true);
     scroll_ = std::make_unique<textview::ScrollController>(
-        textview::scrollParams(traits_.window), textview::ScrollController::Hooks{.redrawText = [this] { redraw(); }});
+        textview::scrollParams(traits_.window), textview::ScrollController::Hooks{.redrawText = [this] { redraw(); },
+                                                                       .refillTopics = [this] { refillTopics(); }});
     scroll_->attach(this, &view_->store());
     if (traits_.narration != NarrationUse::None)
         bar_ = std::make_unique<media::NarrationBar>(this, QString::fromLatin1(kNarrationPanel), std::string(),
@@ -61,16 +50,11 @@ TextReader::TextReader(const QString& className, const ReaderTraits& traits)
 TextReader::~TextReader() = default;
 
 void TextReader::bindControls() {
-    using platform::ControlCore;
-    using platform::MouseInfo;
-    auto* exitButton = platform::control<platform::Picture>(this, exitName());
-    auto* exitCore = platform::controlOf(exitButton);
-    exitCore->setOnClick([this](ControlCore&) { exit(); });
-    exitCore->setOnMouseMove([exitButton](ControlCore&, const MouseInfo&) {
-        effects::service().exitAnimation.start(exitButton);
-    });
+    wireExitButton(this, exitName(), [this] { exit(); });
     platform::controlOf(platform::control<platform::Picture>(this, QStringLiteral("m1")))
-        ->setOnMouseMove([](ControlCore&, const MouseInfo&) { effects::service().exitAnimation.stop(); });
+        ->setOnMouseMove([](platform::ControlCore&, const platform::MouseInfo&) {
+            effects::service().exitAnimation.stop();
+        });
 }
 
 void TextReader::startPollFromCreation() { poll_.start(); }
@@ -114,9 +98,7 @@ void TextReader::stopNarrationTimer() {
     if (bar_) bar_->stop();
 }
 
-void TextReader::stopBannerTimers() {
-    for (const BannerUse& use : banners_) driver(use.channel).stop();
-}
+void TextReader::stopBannerTimers() { stopBanners(banners_); }
 
 void TextReader::exit() {
     closeFiles();
@@ -160,11 +142,7 @@ void TextReader::setTitle(const QString& label, std::string_view glyphs) {
     platform::control<platform::Label>(this, label)->setGlyphCaption(glyphs);
 }
 
-void TextReader::startBanners() {
-    for (const BannerUse& use : banners_)
-        driver(use.channel).start(platform::control<platform::Label>(this, use.label),
-                                  platform::control<platform::Picture>(this, use.strip));
-}
+void TextReader::startBanners() { readers::startBanners(this, banners_); }
 
 bool TextReader::playerOpen() const {
     return shared::state.sharedPlayer && shared::state.sharedPlayer->isOpen();

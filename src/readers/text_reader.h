@@ -92,6 +92,8 @@ protected:
     virtual void loadText() = 0;
     // Exit: the record files the screen opened.
     virtual void closeFiles() {}
+    // The topic arrows' redraw, on the readers that list topics.
+    virtual void refillTopics() {}
 
     // Loads text into the line store with topLine 0 and its bound, and
     // draws the window unless the screen leaves that to its activation.

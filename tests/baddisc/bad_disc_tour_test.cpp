@@ -53,15 +53,20 @@ std::vector<std::string> discFiles() {
     return names;
 }
 
-// A series is the files whose names differ only in their numbers.
+// A series is the sounds of one folder whose names differ only in their
+// numbers (narrations, recitations, effects): one code path plays them all.
+// Every other file is a kind of its own.
 std::vector<std::string> filesToTry() {
     const std::vector<std::string> all = discFiles();
     const char* everything = std::getenv("TAVENOR_BADDISC_ALL");
     if (everything && *everything && std::string(everything) != "0") return all;
     std::map<std::string, std::vector<std::string>> series;
     static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    for (const auto& name : all)
-        series[QString::fromStdString(name).replace(digits, QStringLiteral("#")).toStdString()].push_back(name);
+    for (const auto& name : all) {
+        const QString n = QString::fromStdString(name);
+        const bool sound = n.startsWith(QLatin1String("data3\\")) || n.startsWith(QLatin1String("wave\\"));
+        series[sound ? QString(n).replace(digits, QStringLiteral("#")).toStdString() : name].push_back(name);
+    }
     std::vector<std::string> out;
     for (auto& [shape, members] : series) {
         if (members.size() <= 3) {
@@ -102,7 +107,10 @@ QProcessEnvironment tourEnvironment(const fs::path& disc) {
 
 // Which disc files each tour test looks up, learnt once by running every
 // tour on the good disc and kept beside this test until the tours or the
-// disc change; parallel test processes share the one learning run.
+// disc change; parallel test processes share the one learning run. A file
+// that the walks read is tried with every tour whose walk reads it; a file
+// only start-up reads (fonts, start-up tables, the intro) with the one tour
+// that reads least, since every tour starts the same way.
 using ReadsMap = std::map<std::string, std::vector<QString>>;  // file -> tour tests
 
 QByteArray inputsKey() {
@@ -132,6 +140,8 @@ ReadsMap learnReads() {
         }
         return reads;
     }
+    std::map<std::string, std::set<QString>> walks, starts;
+    std::map<QString, int> lookups;  // how much each tour reads
     in.close();
     QTemporaryDir scratch;
     QFile out(cache + QStringLiteral(".new"));
@@ -149,12 +159,21 @@ ReadsMap learnReads() {
         QFile names(list);
         if (!names.open(QIODevice::ReadOnly)) continue;
         while (!names.atEnd()) {
-            const QByteArray name = names.readLine().trimmed();
-            if (name.isEmpty()) continue;
-            reads[name.toStdString()].push_back(test);
-            out.write(test.toUtf8() + '\t' + name + '\n');
+            const QList<QByteArray> row = names.readLine().trimmed().split(' ');
+            if (row.size() != 2) continue;
+            (row[0] == "walk" ? walks : starts)[row[1].toStdString()].insert(test);
+            ++lookups[test];
         }
     }
+    for (const auto& [file, tests] : walks) reads[file].assign(tests.begin(), tests.end());
+    for (const auto& [file, tests] : starts) {
+        if (reads.count(file)) continue;
+        reads[file].push_back(*std::min_element(tests.begin(), tests.end(), [&](const QString& a, const QString& b) {
+            return lookups[a] < lookups[b];
+        }));
+    }
+    for (const auto& [file, tests] : reads)
+        for (const QString& test : tests) out.write(test.toUtf8() + '\t' + QByteArray::fromStdString(file) + '\n');
     out.close();
     QFile::remove(cache);
     out.rename(cache);

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -44,6 +45,14 @@ QString readBack(std::string_view glyphLine) {
         for (QChar& c : chars)
             if (c.hasMirrored()) c = c.mirroredChar();
         logical += chars;
+    }
+    // A number is a left-to-right run inside the right-to-left line: its
+    // digits read in the order they are shown.
+    for (qsizetype i = 0; i < logical.size();) {
+        qsizetype end = i;
+        while (end < logical.size() && logical[end].isDigit()) ++end;
+        if (end > i + 1) std::reverse(logical.begin() + i, logical.begin() + end);
+        i = end > i ? end : i + 1;
     }
     return logical.normalized(QString::NormalizationForm_KC);
 }

@@ -190,10 +190,11 @@ TEST(DiscFixtureBuild, SecondBuildRemakesOnlyWhatChanged) {
     EXPECT_EQ(again.built, 0);
     EXPECT_EQ(again.upToDate, first.built);
 
-    // Editing one text remakes the text files and that text's narration only.
+    // Editing one text remakes the text files, the topic files that list
+    // its title and that text's narrations only.
     sources.write("texts/store/0001.txt", "title: فضل الصيام\nnarrations: 641\n\nنص جديد.\n");
     const auto edited = discmaker::buildDisc(sources.options(true));
-    EXPECT_EQ(edited.built, 3) << "the text files and narrations 1 and 641, nothing else";
+    EXPECT_EQ(edited.built, 4) << "the text and topic files and narrations 1 and 641, nothing else";
     EXPECT_EQ(fs::last_write_time(narration), narrationTime);
 
     // A file that went missing is made again.

@@ -40,7 +40,7 @@ void TourTest::SetUp() {
         platform::setDiscLookupObserver([this](std::string_view name) {
             QString n = QString::fromUtf8(name.data(), qsizetype(name.size())).toLower();
             n.replace(QLatin1Char('/'), QLatin1Char('\\'));
-            lookedUp_.insert(n.toStdString());
+            (walking_ ? lookedUpWalking_ : lookedUpStarting_).insert(n.toStdString());
         });
 }
 
@@ -48,7 +48,8 @@ void TourTest::TearDown() {
     platform::setDiscLookupObserver({});
     if (const char* reads = std::getenv("TAVENOR_TOUR_READS")) {
         std::ofstream out(reads, std::ios::trunc);
-        for (const auto& name : lookedUp_) out << name << '\n';
+        for (const auto& name : lookedUpStarting_) out << "start " << name << '\n';
+        for (const auto& name : lookedUpWalking_) out << "walk " << name << '\n';
     }
     platform::setStateDir({});
     ui::ScreenFixture::TearDown();
@@ -178,7 +179,9 @@ void TourTest::runTourOnce(const std::function<void()>& walk, int budgetMs) {
     QTimer::singleShot(0, [&] {
         skipTheIntro();
         if (!HasFatalFailure()) {
+            walking_ = true;
             walk();
+            walking_ = false;
             walked = !HasFatalFailure();
         }
         // The main menu's exit ends the run; should the tour have stopped

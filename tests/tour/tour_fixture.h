@@ -32,7 +32,9 @@ std::filesystem::path sampleDisc();
 
 // Ways the bad-disc tour runs a tour test in a process of its own:
 //   TAVENOR_TOUR_READS=FILE  every disc file the tour looked up is written
-//                            to FILE, a title name a line, in lower case;
+//                            to FILE, a line each: "start <name>" for what
+//                            start-up read, "walk <name>" for what the walk
+//                            did (title names in lower case);
 //   TAVENOR_TOUR_LENIENT=1   on a damaged disc the walk's own expectations
 //                            cannot hold: they are not the verdict. The
 //                            test fails only when an error reached the user
@@ -80,7 +82,9 @@ private:
     void skipTheIntro();
     void runTourOnce(const std::function<void()>& walk, int budgetMs);
     QTemporaryDir stateDir_;
-    std::set<std::string> lookedUp_;
+    // What start-up looks up, and what the walk does.
+    std::set<std::string> lookedUpStarting_, lookedUpWalking_;
+    bool walking_ = false;
     ::testing::TestPartResultArray walkResults_;
 };
 

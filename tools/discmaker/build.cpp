@@ -13,6 +13,7 @@
 #include "discmaker/sections.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
@@ -112,6 +113,7 @@ public:
 
         addTextProducts();
         addSections();
+        addTopicFiles();
         addSearchTables();
         addFrameLibrary();
         addCursor();
@@ -213,6 +215,15 @@ private:
         key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
         add({"sections", sectionOutputs(), key.add(sourceKey(options_.source / "sections")).hex(), false, [this] {
                  writeSections(loadSections(options_.source / "sections", shape_, metrics_), shape_, disc_);
+             }});
+    }
+
+    void addTopicFiles() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_);
+        for (const char* dir : {"texts", "lists", "topics", "narrations"}) key.add(sourceKey(options_.source / dir));
+        add({"topics", topicFileNames(options_.source), key.hex(), false, [this] {
+                 for (const auto& [name, bytes] : topicFiles(options_.source, content_, shape_)) disc_.write(name, bytes);
              }});
     }
 

@@ -1,6 +1,7 @@
 #include "discmaker/content.h"
 
 #include "discmaker/sources.h"
+#include "discmaker/topics.h"
 
 #include "platform/error.h"
 
@@ -144,6 +145,7 @@ private:
         const fs::path file = dir_ / "lists" / "groups.tsv";
         if (!fs::exists(file)) return;
         const Table table = readTable(file);
+        const auto links = loadLinkTopics(dir_);
         for (const auto& row : table.rows) {
             const std::string where = file.string() + ":" + std::to_string(row.line);
             const int g = table.integer(row, 0);
@@ -152,8 +154,8 @@ private:
             TopicGroup group;
             group.title = row.cell(1);
             for (int n : numberList(row.cell(2), where)) {
-                if (!content_.store.count(n))
-                    fail(where + ": member " + std::to_string(n) + " is not a text of texts/store");
+                if (!content_.store.count(n) && !links.count(n))
+                    fail(where + ": member " + std::to_string(n) + " is neither a text of texts/store nor a link of topics/links.tsv");
                 group.members.push_back(n);
             }
             // The topic readers keep at most 11 topics of a group.
