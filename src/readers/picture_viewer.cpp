@@ -8,6 +8,7 @@
 #include "content/lists.h"
 #include "effects/service.h"
 #include "platform/error.h"
+#include "readers/screen_parts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
 #include "shared/screens.h"
@@ -65,11 +66,7 @@ void Tform31::bindControls() {
         });
         core->setOnMouseUp([look](ControlCore&, const MouseInfo&) { platform::controlOf(look)->sendToBack(); });
     }
-    auto* exitButton = picture(this, "m2");
-    platform::controlOf(exitButton)->setOnClick([this](ControlCore&) { exit(); });
-    platform::controlOf(exitButton)->setOnMouseMove([exitButton](ControlCore&, const MouseInfo&) {
-        effects::service().exitAnimation.start(exitButton);
-    });
+    wireExitButton(this, QStringLiteral("m2"), [this] { exit(); });
     platform::controlOf(picture(this, "m1"))->setOnMouseMove([](ControlCore&, const MouseInfo&) {
         effects::service().exitAnimation.stop();
     });

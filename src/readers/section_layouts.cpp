@@ -5,17 +5,14 @@
 // titles get theirs from the disc.
 #include "readers/section_readers.h"
 
-#include "platform/cursor.h"
+#include "readers/layout_rows.h"
 
 namespace readers {
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlSpec;
-using platform::Role;
+using namespace rows;
 
-constexpr QRgb kNavy = 0xff000080;
 constexpr QRgb kIvory = 0xfffff8e0;
 
 constexpr ControlSpec fullScreen(const char* name, Role role, const char* caption = "") {
@@ -36,11 +33,6 @@ constexpr ControlSpec arrow(const char* name, QRect rect, const char* caption) {
 }
 constexpr ControlSpec pressedLook(const char* name, QRect rect) {
     return {.name = name, .kind = ControlKind::Picture, .rect = rect, .role = Role::PressedPicture};
-}
-
-constexpr ControlSpec exitButton(const char* name, QPoint at) {
-    return {.name = name, .kind = ControlKind::Picture, .rect = {at.x(), at.y(), 50, 50},
-            .cursor = platform::kHandCursor, .role = Role::ExitButton};
 }
 
 // A page painted under text or pictures that takes no mouse of its own.
@@ -75,17 +67,6 @@ constexpr ControlSpec operation(const char* name) {
             .role = Role::Operation};
 }
 
-constexpr ControlSpec titleBanner() {
-    return {.name = "PAN", .kind = ControlKind::Label, .rect = {170, 16, 300, 60}, .transparent = true,
-            .role = Role::BannerLabel};
-}
-constexpr ControlSpec titleStrip(const char* phrases) {
-    return {.name = "PANN", .kind = ControlKind::Picture, .rect = {0, 0, 750, 60}, .visible = false,
-            .role = Role::BannerStrip, .arabicCaption = phrases};
-}
-
-constexpr const char* kLineUp = "سطر للأعلى";
-constexpr const char* kLineDown = "سطر للأسفل";
 
 // ---- Tform29: the section list ----
 
@@ -104,7 +85,7 @@ const ControlSpec kForm29[] = {
     fullScreen("Image4", Role::HighlightPicture),
     pressedLook("Image2", kListUp),
     pressedLook("Image3", kListDown),
-    fullScreen("m1", Role::Background, "المكتبة الرمضانية"),
+    background("المكتبة الرمضانية"),
     page("lframe", {43, 121, 132, 279}),
     pictureButton("Img1", 1, {404, 150, 212, 56}, "العبادات والطاعات"),
     pictureButton("Img2", 2, {404, 222, 212, 56}, "الليالي والأيام"),
@@ -120,9 +101,9 @@ const ControlSpec kForm29[] = {
     listLabel("Label10", 8),
     arrow("luptrs", kListUp, kLineUp),
     arrow("ldntrs", kListDown, kLineDown),
-    titleBanner(),
-    titleStrip("المكتبة الرمضانية | اقرأ وتأمل | شهر القرآن"),
-    exitButton("m6", {585, 427}),
+    bannerLabel("PAN", kTitleBanner),
+    bannerStrip("PANN", kTitleStrip, "المكتبة الرمضانية | اقرأ وتأمل | شهر القرآن"),
+    exitButton(),
     hiddenList("me1"),
     hiddenList("me2"),
     memo("me3", {120, 30}),
@@ -141,7 +122,7 @@ const ControlSpec kForm30[] = {
     fullScreen("Image3", Role::HighlightPicture),
     pressedLook("Image1", {548, 120, 48, 58}),
     pressedLook("Image2", {548, 282, 48, 58}),
-    fullScreen("m1", Role::Background),
+    background(),
     // The pictures of categories 2 and 3, beside the text.
     {.name = "imgd1", .kind = ControlKind::Picture, .rect = {2, 10, 167, 376}, .visible = false,
      .role = Role::Item, .arabicCaption = "الليالي والأيام"},
@@ -174,7 +155,7 @@ const ControlSpec kForm32[] = {
     fullScreen("Image1", Role::HighlightPicture),
     pressedLook("m7", {110, 150, 48, 58}),
     pressedLook("m8", {110, 300, 48, 58}),
-    fullScreen("m1", Role::Background),
+    background(),
     page("ltitle", {280, 96, 205, 37}),
     textWindow("l7", {174, 136, 411, 233}),
     operation("Label1"),
@@ -185,13 +166,11 @@ const ControlSpec kForm32[] = {
     pictureButton("img4", 4, form32Button(4), "العبرة"),
     arrow("llsu", {110, 150, 48, 58}, kLineUp),
     arrow("llsd", {110, 300, 48, 58}, kLineDown),
-    titleBanner(),
-    titleStrip("مناسبات رمضانية | أيام مباركة | ذكريات الشهر"),
-    {.name = "pav", .kind = ControlKind::Label, .rect = {24, 40, 72, 400}, .transparent = true,
-     .role = Role::BannerLabel},
-    {.name = "panv", .kind = ControlKind::Picture, .rect = {0, 0, 72, 750}, .visible = false,
-     .role = Role::BannerStrip, .arabicCaption = "شهر رمضان | شهر الصبر | شهر الرحمة"},
-    exitButton("m6", {585, 427}),
+    bannerLabel("PAN", kTitleBanner),
+    bannerStrip("PANN", kTitleStrip, "مناسبات رمضانية | أيام مباركة | ذكريات الشهر"),
+    bannerLabel("pav", {24, 40, 72, 400}),
+    bannerStrip("panv", kSideStrip, kSidePhrases),
+    exitButton(),
     memo("me1", {489, 33}),
     memo("me2", {489, 33}),
 };
@@ -201,7 +180,7 @@ const ControlSpec kForm32[] = {
 const ControlSpec kForm31[] = {
     pressedLook("m5", {546, 158, 47, 68}),
     pressedLook("m6", {545, 244, 48, 79}),
-    fullScreen("m1", Role::Background),
+    background(),
     page("lframe", {41, 96, 450, 340}, true),
     page("ltitle", {31, 47, 225, 34}),
     title("Label3", {31, 47, 225, 34}, "Varo01 Zedad", 27),

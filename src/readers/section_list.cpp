@@ -10,6 +10,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/picture.h"
+#include "readers/screen_parts.h"
 #include "shared/screens.h"
 #include "shared/state.h"
 #include "skin/art.h"
@@ -74,11 +75,7 @@ void Tform29::bindControls() {
         highlight_.clear();
         effects::service().exitAnimation.stop();
     });
-    auto* exitButton = named<platform::Picture>(this, "m6");
-    platform::controlOf(exitButton)->setOnClick([this](ControlCore&) { exit(); });
-    platform::controlOf(exitButton)->setOnMouseMove([exitButton](ControlCore&, const MouseInfo&) {
-        effects::service().exitAnimation.start(exitButton);
-    });
+    wireExitButton(this, QStringLiteral("m6"), [this] { exit(); });
 }
 
 // ---- life cycle ----
