@@ -46,7 +46,9 @@ protected:
         auto* reader = dynamic_cast<readers::Tform30*>(active());
         ASSERT_TRUE(reader);
         EXPECT_GT(reader->lineCount(), 0);
-        EXPECT_FALSE(reader->sections()[0].empty()) << "section 1 holds the entry's introduction";
+        // On a damaged disc the record may be missing: the walk goes on.
+        EXPECT_TRUE(!reader->sections().empty() && !reader->sections()[0].empty())
+            << "section 1 holds the entry's introduction";
         for (int k = 1; k <= 7; ++k) {
             click(QStringLiteral("Img%1").arg(k));
             const int expected = std::min(1, reader->maxTopLine());
@@ -65,70 +67,83 @@ protected:
         leave("m2");
         leave("m9");
     }
+    void walkTheLibrary();
 };
 
 TEST_F(SectionsTour, TheLibraryFromItsOpeners) {
     runTour([this] {
-        enter("Img8", "TForm7");
-        enter("Img2", "Tform29");
-        auto* list = dynamic_cast<readers::Tform29*>(active());
-        ASSERT_TRUE(list);
-        int entries = 0;
-        for (int category = 1; category <= 3; ++category) {
-            click(QStringLiteral("Img%1").arg(category));
-            const int count = int(list->entryNumbers().size());
-            EXPECT_GT(count, 0) << "category " << category;
-            for (int i = 0; i < count; ++i) {
-                // The entry's row: the list moves down until it shows.
-                while (shared::state.topicListTop + 8 < i) click("ldntrs");
-                while (shared::state.topicListTop > i) click("luptrs");
-                const int row = i - shared::state.topicListTop;
-                const int entry = list->entryNumbers()[std::size_t(i)];
-                enter(QStringLiteral("Label%1").arg(row + 2), "Tform30");
-                EXPECT_EQ(shared::state.itemSelector, entry);
-                EXPECT_EQ(ui::findControl(active(), "imgd1")->isVisible(), category == 2);
-                EXPECT_EQ(ui::findControl(active(), "imgm1")->isVisible(), category == 3);
-                tourSevenSections("category " + std::to_string(category) + " entry " + std::to_string(entry));
-                ++entries;
-            }
+        // On a damaged disc a step may find another screen in front than the
+        // one it expects: the walk stops there instead of throwing into the
+        // event loop.
+        try {
+            walkTheLibrary();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the walk stopped: " << e.what();
         }
-        EXPECT_GE(entries, 10);
-        // The keyboard: down to the first row, and Escape leaves.
-        ui::pressKey(active(), Qt::Key_Down);
-        ui::pressKey(active(), Qt::Key_Escape);
-        advance(200);
-        ASSERT_EQ(active()->className(), "TForm7");
-
-        // The occasions menu: its four-section tiles, then the two menus
-        // that open the seven-section reader themselves.
-        enter("Img3", "Tform60");
-        for (const char* tile : {"Image4", "Image9", "Image10", "Image11"}) {
-            SCOPED_TRACE(tile);
-            enter(tile, "Tform32");
-            auto* reader = dynamic_cast<readers::Tform32*>(active());
-            ASSERT_TRUE(reader);
-            EXPECT_FALSE(ui::findControl<platform::Label>(reader, "Label2")->glyphCaption().empty());
-            for (int k = 1; k <= 4; ++k) {
-                click(QStringLiteral("img%1").arg(k));
-                EXPECT_GT(reader->lineCount(), 0) << "section " << k;
-                click("llsd");
-            }
-            leave("m6");
-        }
-        enter("Image8", "TForm9");
-        enter("Img4", "Tform30");
-        EXPECT_EQ(shared::state.itemSelector, 11);
-        tourSevenSections("TForm9 item 4");
-        leave("mout");
-        enter("Image1", "TForm10");
-        enter("Img2", "Tform30");
-        EXPECT_EQ(shared::state.itemSelector, 6);
-        tourSevenSections("TForm10 item 2");
-        leave("mout");
-        leave("Image5");
-        leave("mout");
-        ASSERT_EQ(active(), menu());
     }, 90000);
+}
+
+void SectionsTour::walkTheLibrary() {
+    enter("Img8", "TForm7");
+    enter("Img2", "Tform29");
+    auto* list = dynamic_cast<readers::Tform29*>(active());
+    ASSERT_TRUE(list);
+    int entries = 0;
+    for (int category = 1; category <= 3; ++category) {
+        click(QStringLiteral("Img%1").arg(category));
+        const int count = int(list->entryNumbers().size());
+        EXPECT_GT(count, 0) << "category " << category;
+        for (int i = 0; i < count; ++i) {
+            // The entry's row: the list moves down until it shows.
+            while (shared::state.topicListTop + 8 < i) click("ldntrs");
+            while (shared::state.topicListTop > i) click("luptrs");
+            const int row = i - shared::state.topicListTop;
+            if (i >= int(list->entryNumbers().size())) break;
+            const int entry = list->entryNumbers()[std::size_t(i)];
+            enter(QStringLiteral("Label%1").arg(row + 2), "Tform30");
+            EXPECT_EQ(shared::state.itemSelector, entry);
+            EXPECT_EQ(ui::findControl(active(), "imgd1")->isVisible(), category == 2);
+            EXPECT_EQ(ui::findControl(active(), "imgm1")->isVisible(), category == 3);
+            tourSevenSections("category " + std::to_string(category) + " entry " + std::to_string(entry));
+            ++entries;
+        }
+    }
+    EXPECT_GE(entries, 10);
+    // The keyboard: down to the first row, and Escape leaves.
+    ui::pressKey(active(), Qt::Key_Down);
+    ui::pressKey(active(), Qt::Key_Escape);
+    advance(200);
+    ASSERT_EQ(active()->className(), "TForm7");
+
+    // The occasions menu: its four-section tiles, then the two menus
+    // that open the seven-section reader themselves.
+    enter("Img3", "Tform60");
+    for (const char* tile : {"Image4", "Image9", "Image10", "Image11"}) {
+        SCOPED_TRACE(tile);
+        enter(tile, "Tform32");
+        auto* reader = dynamic_cast<readers::Tform32*>(active());
+        ASSERT_TRUE(reader);
+        EXPECT_FALSE(ui::findControl<platform::Label>(reader, "Label2")->glyphCaption().empty());
+        for (int k = 1; k <= 4; ++k) {
+            click(QStringLiteral("img%1").arg(k));
+            EXPECT_GT(reader->lineCount(), 0) << "section " << k;
+            click("llsd");
+        }
+        leave("m6");
+    }
+    enter("Image8", "TForm9");
+    enter("Img4", "Tform30");
+    EXPECT_EQ(shared::state.itemSelector, 11);
+    tourSevenSections("TForm9 item 4");
+    leave("mout");
+    enter("Image1", "TForm10");
+    enter("Img2", "Tform30");
+    EXPECT_EQ(shared::state.itemSelector, 6);
+    tourSevenSections("TForm10 item 2");
+    leave("mout");
+    leave("Image5");
+    leave("mout");
+    ASSERT_EQ(active(), menu());
 }
 
 }  // namespace
