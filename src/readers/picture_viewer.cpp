@@ -87,11 +87,11 @@ void Tform31::onShow() {
     platform::control<platform::Label>(this, QStringLiteral("Label3"))->setGlyphCaption(state.screenTitle);
     // Files that could not be read were reported when the screen was made.
     if (!loaded_) return;
-    const int first = indexField(galleries_, kGalleryIndex, kGalleryWidth, state.itemSelector, 1);
-    const int last = indexField(galleries_, kGalleryIndex, kGalleryWidth, state.itemSelector, 2);
+    const int first = discField(galleries_, kGalleryIndex, kGalleryWidth, state.itemSelector, 1);
+    const int last = discField(galleries_, kGalleryIndex, kGalleryWidth, state.itemSelector, 2);
     if (first != 0 || last != 0)
         for (int p = first; p <= last && int(pictures_.size()) < kMaxPictures; ++p)
-            pictures_.push_back(indexField(numbers_, kGalleryPictures, kNumberWidth, p + 1, 1));
+            pictures_.push_back(discField(numbers_, kGalleryPictures, kNumberWidth, p + 1, 1));
     if (pictures_.empty()) {
         // An empty frame: without a picture, mpic must not cover it.
         picture(this, "mpic")->clear();

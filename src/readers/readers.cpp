@@ -4,6 +4,7 @@
 #include "content/lists.h"
 #include "content/text.h"
 #include "readers/layouts.h"
+#include "readers/screen_parts.h"
 
 namespace readers {
 
@@ -45,7 +46,7 @@ void TextStore::open() {
 }
 
 std::string TextStore::text(int n) const {
-    return content::readRecord(index, records, n);
+    return discRecord(index, kTextStoreIndex, records, n);
 }
 
 // ---- form17 ----
@@ -70,8 +71,8 @@ void Tform17::onCreate() {
 // The group's first field is a record of the member list counted from 1,
 // whose one field is the text's number in the store.
 int Tform17::textNumber() const {
-    const int member = content::recordField(groupIndex_, kGroupIndexWidth, state.groupSelector, 1);
-    return content::recordField(members_, kMemberWidth, member, 1);
+    const int member = discField(groupIndex_, kTopicGroupIndex, kGroupIndexWidth, state.groupSelector, 1);
+    return discField(members_, kGroupMemberList, kMemberWidth, member, 1);
 }
 
 void Tform17::loadText() { showText(store_.text(textNumber())); }
@@ -110,7 +111,7 @@ void Tform28::loadText() {
     index_ = content::loadIndexText(kOccasionIndex);
     records_.open(kOccasionRecords);
     setTitle(QStringLiteral("Label11"), state.screenTitle);
-    showText(content::readRecord(index_, records_, state.itemSelector));
+    showText(discRecord(index_, kOccasionIndex, records_, state.itemSelector));
 }
 
 // ---- form48 and form53 ----

@@ -122,14 +122,14 @@ void Tform29::exit() { shared::exitScreen(this); }
 // have no place on this screen and are left out.
 void Tform29::showCategory(int category) {
     state.sectionListCategory = category;
-    const int first = indexField(categories_, kCategoryIndex, kCategoryWidth, category, 1);
-    const int last = indexField(categories_, kCategoryIndex, kCategoryWidth, category, 2);
+    const int first = discField(categories_, kCategoryIndex, kCategoryWidth, category, 1);
+    const int last = discField(categories_, kCategoryIndex, kCategoryWidth, category, 2);
     entries_.clear();
     titles_.clear();
     auto* list = named<platform::ListBox>(this, "me1");
     list->clear();
     for (int a = first; a <= last && int(entries_.size()) < kMaxCategoryEntries; ++a) {
-        const int e = indexField(numbers_, kEntryNumbers, kEntryWidth, a + 1, 1);
+        const int e = discField(numbers_, kEntryNumbers, kEntryWidth, a + 1, 1);
         const std::string& entryTitle = content::listLine(allTitles_, e - 1);
         entries_.push_back(e);
         titles_.push_back(entryTitle);

@@ -5,7 +5,7 @@
 
 #include "content/lists.h"
 #include "effects/service.h"
-#include "platform/error.h"
+#include "readers/screen_parts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/picture.h"
@@ -23,24 +23,6 @@ constexpr int kSevenWidth = 112;
 constexpr int kFourWidth = 64;
 
 }  // namespace
-
-std::string printableText(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
-    return shown;
-}
-
-int indexField(std::string_view text, const char* file, int width, int n, int k) {
-    try {
-        return content::recordField(text, width, n, k);
-    } catch (const platform::Error& e) {
-        // A damaged file puts any byte in the field: show only what reads.
-        const std::string shown = printableText(e.what());
-        throw platform::Error(e.kind(), std::string(file) + ", record " + std::to_string(n) + ", field " +
-                                            std::to_string(k) + ": " + shown);
-    }
-}
 
 std::string sectionText(std::string_view text, int start, int length) {
     if (start < 0 || length <= 0 || std::size_t(start) >= text.size()) return {};
@@ -84,13 +66,12 @@ void SectionReader::readRecord(int n) {
     table_ = content::loadIndexText(files_.sections);
     records_.open(files_.records);
     record_ = n;
-    recordText_ = content::readRecordAt(records_, indexField(index_, files_.index, 16, n, 1),
-                                        indexField(index_, files_.index, 16, n, 2));
+    recordText_ = discRecord(index_, files_.index, records_, n);
     platform::control<platform::Memo>(this, QStringLiteral("me2"))->setText(recordText_);
     sections_.clear();
     for (int k = 1; k <= files_.sectionCount; ++k) {
-        const int start = indexField(table_, files_.sections, files_.sectionWidth, n, 2 * k - 1);
-        const int length = indexField(table_, files_.sections, files_.sectionWidth, n, 2 * k);
+        const int start = discField(table_, files_.sections, files_.sectionWidth, n, 2 * k - 1);
+        const int length = discField(table_, files_.sections, files_.sectionWidth, n, 2 * k);
         sections_.push_back(sectionText(recordText_, start, length));
     }
 }

@@ -55,13 +55,6 @@ inline constexpr int kMaxPictures = 50;
 // past it (or has no length) is empty.
 std::string sectionText(std::string_view text, int start, int length);
 
-// Field k of record n of an index file, as content::recordField reads it;
-// a field that is not a number raises an error naming the file and the
-// record, its text shown only as far as it is readable.
-int indexField(std::string_view text, const char* file, int width, int n, int k);
-// An error's text with every byte that is not printable ASCII shown as '?'.
-std::string printableText(std::string_view text);
-
 // Tform30's text before a section is chosen: section 1, then every later
 // section that is not empty after an empty line.
 std::string allSectionsText(const std::vector<std::string>& sections);
