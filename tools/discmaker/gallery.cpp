@@ -5,6 +5,8 @@
 // the same bytes; sizes differ, so the viewer's centring shows.
 #include "discmaker/sections.h"
 
+#include "discmaker/pictures.h"
+
 #include "platform/error.h"
 
 #include <QLinearGradient>
@@ -27,14 +29,6 @@ constexpr double kPi = std::numbers::pi;
 const QColor kGold(226, 178, 62);
 const QColor kGoldLight(252, 226, 140);
 const QColor kWarm(255, 206, 110);
-
-struct Scatter {
-    std::uint32_t state;
-    double next() {
-        state = state * 1103515245u + 12345u;
-        return static_cast<double>((state >> 8) & 0xFFFF) / 65535.0;
-    }
-};
 
 void sky(QPainter& p, QRectF r, std::initializer_list<std::pair<double, QColor>> stops) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
