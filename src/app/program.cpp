@@ -5,6 +5,7 @@
 #include "shared/screens.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/guard.h"
 #include "platform/mpv_player.h"
 #include "platform/screen_stack.h"
 #include "platform/timer.h"
@@ -68,8 +69,21 @@ int runProgram(QApplication& app, const Options& options, const ProgramParts& pa
     app.setQuitOnLastWindowClosed(false);
     const auto makePlayer = parts.makePlayer ? parts.makePlayer : realPlayer;
 
-    // A font that is missing or that cannot be loaded is passed over.
-    platform::registerFonts(titleFontFiles());
+    // A font that is missing or that cannot be loaded is passed over, and
+    // said once: without its own face every glyph text would be drawn as
+    // nonsense in a substitute. Said from the running loop, so that the
+    // start-up goes on beneath the dialog.
+    std::vector<std::string> notLoaded;
+    platform::registerFonts(titleFontFiles(), &notLoaded);
+    if (!notLoaded.empty()) {
+        QString names;
+        for (const auto& name : notLoaded)
+            names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(name);
+        const QString message =
+            QStringLiteral("Cannot open font file %1: the texts of the title cannot be shown in their own letters")
+                .arg(names);
+        QMetaObject::invokeMethod(&app, [message] { platform::reportError(message); }, Qt::QueuedConnection);
+    }
     IntroScreen* intro = shared::createScreen<IntroScreen>(makePlayer());
     if (parts.createMainMenu) parts.createMainMenu();
     shared::createScreen<ServiceScreen>(makePlayer(), ServiceOptions{.backdrop = !options.windowed});

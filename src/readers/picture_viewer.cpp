@@ -73,8 +73,8 @@ void Tform31::bindControls() {
 }
 
 void Tform31::onCreate() {
-    galleries_ = content::loadIndexText(kGalleryIndex);
-    numbers_ = content::loadIndexText(kGalleryPictures);
+    galleries_ = content::loadIndexFile(kGalleryIndex);
+    numbers_ = content::loadIndexFile(kGalleryPictures);
     loaded_ = true;
 }
 
@@ -87,11 +87,11 @@ void Tform31::onShow() {
     platform::control<platform::Label>(this, QStringLiteral("Label3"))->setGlyphCaption(state.screenTitle);
     // Files that could not be read were reported when the screen was made.
     if (!loaded_) return;
-    const int first = discField(galleries_, kGalleryIndex, kGalleryWidth, state.itemSelector, 1);
-    const int last = discField(galleries_, kGalleryIndex, kGalleryWidth, state.itemSelector, 2);
+    const int first = galleries_.field(kGalleryWidth, state.itemSelector, 1);
+    const int last = galleries_.field(kGalleryWidth, state.itemSelector, 2);
     if (first != 0 || last != 0)
         for (int p = first; p <= last && int(pictures_.size()) < kMaxPictures; ++p)
-            pictures_.push_back(discField(numbers_, kGalleryPictures, kNumberWidth, p + 1, 1));
+            pictures_.push_back(numbers_.field(kNumberWidth, p + 1, 1));
     if (pictures_.empty()) {
         // An empty frame: without a picture, mpic must not cover it.
         picture(this, "mpic")->clear();
@@ -116,11 +116,9 @@ void Tform31::showPicture(int n) {
     try {
         image = content::resourcePicture(kGalleryLibrary, "ak", n, content::DecodeMode::ByFileType);
     } catch (const platform::Error& e) {
-        // The library's own message names neither the file nor the picture,
-        // and shows the byte count's text as it is, damaged or not.
-        const std::string shown = printableText(e.what());
-        throw platform::Error(e.kind(), std::string(kGalleryLibrary) + ", picture " +
-                                            content::resourceName("ak", n) + ": " + shown);
+        // The library's own message names neither the file nor the picture.
+        throw platform::Error::inFile(std::string(kGalleryLibrary) + ", picture " + content::resourceName("ak", n), 0,
+                                      e);
     }
     auto* mpic = picture(this, "mpic");
     mpic->setPicture(image);

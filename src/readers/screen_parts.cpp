@@ -3,7 +3,6 @@
 #include "effects/service.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
-#include "platform/error.h"
 
 namespace readers {
 
@@ -37,28 +36,6 @@ void wireExitButton(QWidget* screen, const QString& name, std::function<void()> 
     exitButton->setOnMouseMove([exitButton](platform::ControlCore&, const platform::MouseInfo&) {
         effects::service().exitAnimation.start(exitButton);
     });
-}
-
-std::string printableText(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
-    return shown;
-}
-
-int discField(std::string_view text, const char* file, int width, int n, int k) {
-    try {
-        return content::recordField(text, width, n, k);
-    } catch (const platform::Error& e) {
-        throw platform::Error(e.kind(),
-                              printableText(e.what()) + " (" + file + ", record " + std::to_string(n) + ")");
-    }
-}
-
-std::string discRecord(std::string_view index, const char* indexFile, const content::RecordFile& records, int n) {
-    constexpr int kWidth = 16;
-    return content::readRecordAt(records, discField(index, indexFile, kWidth, n, 1),
-                                 discField(index, indexFile, kWidth, n, 2));
 }
 
 }  // namespace readers

@@ -87,8 +87,8 @@ void Tform29::onShow() {
         QWidget* w = named(this, hidden);
         w->move(w->x(), textview::kHiddenStoreTop);
     }
-    categories_ = content::loadIndexText(kCategoryIndex);
-    numbers_ = content::loadIndexText(kEntryNumbers);
+    categories_ = content::loadIndexFile(kCategoryIndex);
+    numbers_ = content::loadIndexFile(kEntryNumbers);
     allTitles_ = content::loadList(kEntryTitles);
     named<platform::ListBox>(this, "me2")->setItems(allTitles_);
     showCategory(1);
@@ -122,14 +122,14 @@ void Tform29::exit() { shared::exitScreen(this); }
 // have no place on this screen and are left out.
 void Tform29::showCategory(int category) {
     state.sectionListCategory = category;
-    const int first = discField(categories_, kCategoryIndex, kCategoryWidth, category, 1);
-    const int last = discField(categories_, kCategoryIndex, kCategoryWidth, category, 2);
+    const int first = categories_.field(kCategoryWidth, category, 1);
+    const int last = categories_.field(kCategoryWidth, category, 2);
     entries_.clear();
     titles_.clear();
     auto* list = named<platform::ListBox>(this, "me1");
     list->clear();
     for (int a = first; a <= last && int(entries_.size()) < kMaxCategoryEntries; ++a) {
-        const int e = discField(numbers_, kEntryNumbers, kEntryWidth, a + 1, 1);
+        const int e = numbers_.field(kEntryWidth, a + 1, 1);
         const std::string& entryTitle = content::listLine(allTitles_, e - 1);
         entries_.push_back(e);
         titles_.push_back(entryTitle);

@@ -5,7 +5,6 @@
 
 #include "content/lists.h"
 #include "effects/service.h"
-#include "readers/screen_parts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/picture.h"
@@ -62,16 +61,16 @@ void SectionReader::bindButtons(const std::vector<QString>& buttons, const std::
 }
 
 void SectionReader::readRecord(int n) {
-    index_ = content::loadIndexText(files_.index);
-    table_ = content::loadIndexText(files_.sections);
-    records_.open(files_.records);
+    index_ = content::loadIndexFile(files_.index);
+    table_ = content::loadIndexFile(files_.sections);
+    records_.openRequired(files_.records);
     record_ = n;
-    recordText_ = discRecord(index_, files_.index, records_, n);
+    recordText_ = content::readRecord(index_, records_, n);
     platform::control<platform::Memo>(this, QStringLiteral("me2"))->setText(recordText_);
     sections_.clear();
     for (int k = 1; k <= files_.sectionCount; ++k) {
-        const int start = discField(table_, files_.sections, files_.sectionWidth, n, 2 * k - 1);
-        const int length = discField(table_, files_.sections, files_.sectionWidth, n, 2 * k);
+        const int start = table_.field(files_.sectionWidth, n, 2 * k - 1);
+        const int length = table_.field(files_.sectionWidth, n, 2 * k);
         sections_.push_back(sectionText(recordText_, start, length));
     }
 }

@@ -91,8 +91,8 @@ private:
     std::unique_ptr<textview::ScrollController> scroll_;
     std::unique_ptr<media::NarrationBar> bar_;
     effects::HoverHighlight highlight_;
-    std::string categories_;
-    std::string numbers_;
+    content::IndexFile categories_;
+    content::IndexFile numbers_;
     std::vector<std::string> allTitles_;  // data2\ram0012, entry e at line e - 1
     std::vector<int> entries_;            // the category's entry numbers
     std::vector<std::string> titles_;     // and their titles
@@ -134,8 +134,8 @@ protected:
 private:
     Files files_;
     effects::HoverHighlight highlight_;
-    std::string index_;
-    std::string table_;
+    content::IndexFile index_;
+    content::IndexFile table_;
     content::RecordFile records_;
     int record_ = 0;
     std::string recordText_;
@@ -192,8 +192,8 @@ public:
 private:
     void bindControls();
 
-    std::string galleries_;
-    std::string numbers_;
+    content::IndexFile galleries_;
+    content::IndexFile numbers_;
     bool loaded_ = false;
     std::vector<int> pictures_;
     int index_ = 0;  // from 1; 0 while there is none

@@ -28,6 +28,15 @@ const std::vector<QString> kTopicLabels = {QStringLiteral("lls1"), QStringLitera
 
 }  // namespace
 
+// A field of a disc index, its error naming the file and the record.
+int discField(std::string_view text, const char* file, int width, int n, int k) {
+    try {
+        return content::recordField(text, width, n, k);
+    } catch (const platform::Error& e) {
+        throw platform::Error(e.kind(), std::string(e.what()) + " (" + file + ", record " + std::to_string(n) + ")");
+    }
+}
+
 TopicReader::TopicReader(const QString& className, const TopicReaderTraits& traits)
     : TextReader(className, traits.reader), traits_(traits) {
     setBanners(traits_.banners);
@@ -124,7 +133,7 @@ void TopicReader::chooseMode(int tag) {
     buildList(base_ + tag - 1);
 }
 
-std::string TopicReader::title(int n) const { return discRecord(titleIndex_, kTitleStoreIndex, titles_, n); }
+std::string TopicReader::title(int n) const { return content::readRecord(titleIndex_, titles_, n); }
 
 int TopicReader::descriptorField(int n, int k) const {
     return discField(descriptors_, kTopicDescriptors, kDescriptorWidth, n, k);

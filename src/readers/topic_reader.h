@@ -20,7 +20,6 @@
 
 #include "content/records.h"
 #include "readers/readers.h"
-#include "readers/screen_parts.h"
 #include "readers/text_reader.h"
 #include "readers/topic_labels.h"
 
@@ -115,6 +114,9 @@ private:
     int group_ = 0;
     bool covered_ = false;
 };
+
+// A field of a disc index; its error names the file and the record.
+int discField(std::string_view text, const char* file, int width, int n, int k);
 
 class Tform19 final : public TopicReader {
     Q_OBJECT

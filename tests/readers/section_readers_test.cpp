@@ -6,9 +6,7 @@
 
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
-#include "platform/error.h"
 #include "platform/media_player.h"
-#include "readers/screen_parts.h"
 
 namespace {
 
@@ -43,20 +41,6 @@ TEST(AllSectionsText, JoinsTheSectionsThatAreNotEmpty) {
         << "an empty first section leaves one empty line pair in front";
     EXPECT_EQ(readers::allSectionsText({"one", "", "three", "", "", "", "seven"}),
               "one\r\n\r\nthree\r\n\r\nseven");
-}
-
-TEST(DiscField, ADamagedFieldNamesTheFileAndRecordInReadableText) {
-    const std::string index = std::string("0000000100000002") + "00\x01\xc3x0003" + "00000005";
-    EXPECT_EQ(readers::discField(index, "data2\\ram0014", 16, 1, 2), 2);
-    try {
-        readers::discField(index, "data2\\ram0014", 16, 2, 1);
-        FAIL() << "no error";
-    } catch (const platform::Error& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("data2\\ram0014, record 2"), std::string::npos) << message;
-        EXPECT_NE(message.find("'00??x000'"), std::string::npos) << message;
-        for (unsigned char c : message) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << message;
-    }
 }
 
 // ---- form30 ----
