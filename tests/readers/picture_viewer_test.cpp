@@ -173,11 +173,15 @@ TEST_F(ViewerTest, AMissingPictureIsReportedAndTheViewerStaysUsable) {
 TEST_F(ViewerTest, AMissingGalleryIndexIsReportedByName) {
     writeGalleries({{0, 0}}, {1}, {{1, {40, 40}}});
     std::filesystem::remove(discFile(readers::kGalleryIndex));
-    openItem(1);
+    shared::state.itemSelector = 1;
+    caller = shared::createScreen<readertest::Caller>();
+    caller->showScreen();
+    shown = shared::openScreen<readers::Tform31>(caller.data());
     ASSERT_EQ(errors.shown.size(), 1u) << "one fault, one dialog";
     EXPECT_TRUE(errors.shown[0].message.contains(QStringLiteral("ram0068"), Qt::CaseInsensitive));
-    ui::click(named("m2"));
+    // A viewer that could not be made is not shown: the caller is in front.
     EXPECT_TRUE(shownReleased());
+    EXPECT_EQ(platform::screenStack().activeScreen(), caller.data());
 }
 
 }  // namespace
