@@ -11,9 +11,11 @@
 #include "platform/timer.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <system_error>
 
@@ -39,6 +41,38 @@ bool useDisc(const Options& options) {
     platform::setDiscRoot(*options.disc);
     return true;
 }
+
+// --quit-after-first-paint: once the main menu has painted for the first
+// time, prints the monotonic time of that moment (for the startup
+// benchmark, which compares it with the time it started the process) and
+// ends the run.
+class FirstPaintProbe final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued: the paint itself runs first.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    timespec now{};
+                    clock_gettime(CLOCK_MONOTONIC, &now);
+                    std::printf("first-paint %lld\n",
+                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                    std::fflush(stdout);
+                    shared::endProgram();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
 
 // Every screen still alive, the service screen last: it owns the player the
 // others may still hold open.
@@ -84,10 +118,15 @@ int runProgram(QApplication& app, const Options& options, const ProgramParts& pa
                 .arg(names);
         QMetaObject::invokeMethod(&app, [message] { platform::reportError(message); }, Qt::QueuedConnection);
     }
-    IntroScreen* intro = shared::createScreen<IntroScreen>(makePlayer());
-    if (parts.createMainMenu) parts.createMainMenu();
+    // Without the intro the run starts where the intro would hand over.
+    IntroScreen* intro = options.noIntro ? nullptr : shared::createScreen<IntroScreen>(makePlayer());
+    platform::Screen* menu = parts.createMainMenu ? parts.createMainMenu() : nullptr;
+    if (menu && options.quitAfterFirstPaint) menu->installEventFilter(new FirstPaintProbe(menu));
     shared::createScreen<ServiceScreen>(makePlayer(), ServiceOptions{.backdrop = !options.windowed});
-    intro->showScreen();
+    if (intro)
+        intro->showScreen();
+    else if (menu)
+        shared::showOpened(menu);
 
     platform::Timer quitTimer(options.quitAfterMs.value_or(0));
     quitTimer.setOnTick([&quitTimer] {

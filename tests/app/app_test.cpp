@@ -56,6 +56,8 @@ TEST_P(AppOptionsTest, ParsesTheCommandLine) {
     EXPECT_EQ(parsed.options.help, c.expected.help);
     EXPECT_EQ(parsed.options.version, c.expected.version);
     EXPECT_EQ(parsed.options.quitAfterMs, c.expected.quitAfterMs);
+    EXPECT_EQ(parsed.options.noIntro, c.expected.noIntro);
+    EXPECT_EQ(parsed.options.quitAfterFirstPaint, c.expected.quitAfterFirstPaint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"WindowedAndQuit",
                    {"--windowed", "--quit-after-ms", "250"},
                    {.windowed = true, .quitAfterMs = 250},
+                   ""},
+        OptionCase{"NoIntroAndFirstPaint",
+                   {"--no-intro", "--quit-after-first-paint"},
+                   {.noIntro = true, .quitAfterFirstPaint = true},
                    ""},
         OptionCase{"Help", {"-h"}, {.help = true}, ""},
         OptionCase{"Version", {"--version"}, {.version = true}, ""},
@@ -308,6 +314,19 @@ TEST_F(AppProcessTest, StartsOnAFixtureDiscPlaysTheIntroAndQuitsCleanly) {
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(ini.readAll()),
               "[drivers32]\nmsacm.l3codec=" + QDir(disc_.path()).absolutePath() + "/l3codecp.acm\n");
+}
+
+// Start-up as the startup benchmark measures it: no intro, and the run ends
+// at the main menu's first paint with the moment printed.
+TEST_F(AppProcessTest, WithoutTheIntroTheMainMenuPaintsFirstAndEndsTheRun) {
+    writeStartupDisc();
+    const Result r = run({"--disc", disc_.path(), "--windowed", "--no-intro", "--quit-after-first-paint"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("first-paint ")) << r.out.toStdString();
+    bool number = false;
+    EXPECT_GT(r.out.mid(12).trimmed().toLongLong(&number), 0);
+    EXPECT_TRUE(number) << r.out.toStdString();
 }
 
 TEST_F(AppProcessTest, WindowedRunQuitsCleanlyToo) {

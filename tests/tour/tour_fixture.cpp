@@ -74,7 +74,7 @@ void TourTest::skipTheIntro() {
     // is released: it is held only as long as it lives.
     QPointer<platform::Screen> intro = shared::screenSlot(QStringLiteral("TFFLIC")).data();
     ASSERT_TRUE(intro);
-    QTest::qWaitForWindowExposed(intro);
+    (void)QTest::qWaitForWindowExposed(intro);  // the intro may be gone before it shows
     advance(100);  // the first tick starts the video
     if (intro && intro->isVisible() && !intro->isReleased()) ui::click(intro);
     ASSERT_TRUE(advanceUntil([this] { return menu() && active() == menu(); })) << "the main menu never came";
