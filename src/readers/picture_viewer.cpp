@@ -92,6 +92,9 @@ void Tform31::onShow() {
     if (first != 0 || last != 0)
         for (int p = first; p <= last && int(pictures_.size()) < kMaxPictures; ++p)
             pictures_.push_back(numbers_.field(kNumberWidth, p + 1, 1));
+    // The library stays mapped while the viewer is open: stepping through a
+    // gallery then costs the decoding of each picture and little more.
+    if (!pictures_.empty()) library_ = content::ResourceLibrary::load(kGalleryLibrary);
     if (pictures_.empty()) {
         // An empty frame: without a picture, mpic must not cover it.
         picture(this, "mpic")->clear();
@@ -114,7 +117,7 @@ bool Tform31::onCloseRequest() {
 void Tform31::showPicture(int n) {
     QImage image;
     try {
-        image = content::resourcePicture(kGalleryLibrary, "ak", n, content::DecodeMode::ByFileType);
+        image = content::libraryPicture(library_, "ak", n, content::DecodeMode::ByFileType);
     } catch (const platform::Error& e) {
         // The library's own message names neither the file nor the picture.
         throw platform::Error::inFile(std::string(kGalleryLibrary) + ", picture " + content::resourceName("ak", n), 0,
@@ -145,6 +148,7 @@ void Tform31::next() {
 }
 
 void Tform31::exit() {
+    library_.release();
     if (auto& stop = shared::screenHooks().stopExitAnimation) stop();
     release();
 }

@@ -14,6 +14,7 @@
 // in the record's row of the screen's section table.
 
 #include "content/records.h"
+#include "content/resource_library.h"
 #include "effects/highlight.h"
 #include "media/narration_bar.h"
 #include "readers/text_reader.h"
@@ -194,6 +195,7 @@ private:
 
     content::IndexFile galleries_;
     content::IndexFile numbers_;
+    content::ResourceLibrary library_;
     bool loaded_ = false;
     std::vector<int> pictures_;
     int index_ = 0;  // from 1; 0 while there is none
