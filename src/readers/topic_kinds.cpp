@@ -4,6 +4,7 @@
 #include "shared/state.h"
 #include "readers/readers.h"
 #include "readers/topic_reader.h"
+#include "bookpages/page_viewer.h"
 
 namespace readers {
 
@@ -17,10 +18,10 @@ void open(platform::Screen* caller) {
 }
 
 // A screen joining the program puts its opener in its row, e.g.
-// open<bookpages::Tform16>.
+// open<topictree::Tform34>.
 const TopicKind kKinds[] = {
     {1, "Tform48", [](int t) { state.textSelector = t; }, open<Tform48>},
-    {2, "Tform16", [](int t) { state.itemSelector = t; }, {}},  // book page viewer: not yet in the program
+    {2, "Tform16", [](int t) { state.itemSelector = t; }, open<bookpages::Tform16>},
     {3, "Tform26", [](int t) { state.groupSelector = t; }, open<Tform26>},
     {4, "Tform53", [](int t) { state.narratedTextSelector = t; }, open<Tform53>},
     {5, "Tform47", [](int t) { state.listSelector = t; }, open<Tform47>},

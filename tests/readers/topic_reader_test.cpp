@@ -260,7 +260,8 @@ using shared::state;
 INSTANTIATE_TEST_SUITE_P(Kinds, TopicKinds,
                          ::testing::Values(KindCase{0, nullptr, nullptr},
                                            KindCase{1, "Tform48", &state.textSelector},
-                                           KindCase{2, nullptr, &state.itemSelector},  // book pages: to come
+                                           // Kind 2, the book page viewer, needs a book on the
+                                           // disc: tests/bookpages opens it through this table.
                                            KindCase{3, "Tform26", &state.groupSelector},
                                            KindCase{4, "Tform53", &state.narratedTextSelector},
                                            KindCase{5, "Tform47", &state.listSelector},
