@@ -5,6 +5,7 @@
 #include "readers/readers.h"
 #include "readers/topic_reader.h"
 #include "bookpages/page_viewer.h"
+#include "topictree/screens.h"
 
 namespace readers {
 
@@ -26,8 +27,8 @@ const TopicKind kKinds[] = {
     {4, "Tform53", [](int t) { state.narratedTextSelector = t; }, open<Tform53>},
     {5, "Tform47", [](int t) { state.listSelector = t; }, open<Tform47>},
     {6, "Tform51", {}, open<Tform51>},
-    {7, "Tform34", [](int t) { state.treeSelector = t; }, {}},  // topic browser: not yet in the program
-    {8, "Tform35", [](int t) { state.treeSelector = t; }, {}},  // topic list: not yet in the program
+    {7, "Tform34", [](int t) { state.treeSelector = t; }, open<topictree::Tform34>},
+    {8, "Tform35", [](int t) { state.treeSelector = t; }, open<topictree::Tform35>},
 };
 
 }  // namespace

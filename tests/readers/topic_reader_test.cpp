@@ -266,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TopicKinds,
                                            KindCase{4, "Tform53", &state.narratedTextSelector},
                                            KindCase{5, "Tform47", &state.listSelector},
                                            KindCase{6, "Tform51", nullptr},
-                                           KindCase{7, nullptr, &state.treeSelector},  // topic browser: to come
-                                           KindCase{8, nullptr, &state.treeSelector},  // topic list: to come
+                                           KindCase{7, "Tform34", &state.treeSelector},
+                                           KindCase{8, "Tform35", &state.treeSelector},
                                            KindCase{9, nullptr, nullptr}));
 
 // ---- the members of the family ----

@@ -152,7 +152,7 @@ TEST_F(TopicTour, EveryTopicReaderFromItsMenu) {
         leaveMenu();
         ASSERT_EQ(active(), menu());
         EXPECT_GT(groupsListed, 25);
-        EXPECT_EQ(screensOpened, 11) << "each link topic of the disc opens its screen";
+        EXPECT_EQ(screensOpened, 13) << "each link topic of the disc opens its screen";
         EXPECT_GT(textsShown, 100);
     }, 110000);
 }

@@ -15,6 +15,7 @@
 #include "discmaker/sections.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topictree.h"
 #include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
@@ -116,6 +117,7 @@ public:
 
         addTextProducts();
         addSections();
+        addTopicTrees();
         addTopicFiles();
         addSearchTables();
         addSearchList();
@@ -221,6 +223,14 @@ private:
         add({"sections", sectionOutputs(), key.add(sourceKey(options_.source / "sections")).hex(), false, [this] {
                  writeSections(loadSections(options_.source / "sections", shape_, metrics_), shape_, disc_);
              }});
+    }
+
+    void addTopicTrees() {
+        if (!fs::is_directory(options_.source / "topictree")) return;
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        add({"topic trees", topicTreeOutputs(), key.add(sourceKey(options_.source / "topictree")).hex(), false,
+             [this] { writeTopicTrees(options_.source / "topictree", shape_, metrics_, disc_); }});
     }
 
     void addTopicFiles() {
