@@ -208,7 +208,7 @@ void TourTest::runTourOnce(const std::function<void()>& walk, int budgetMs) {
 void saveShot(QWidget* screen, const QString& name) {
     ASSERT_TRUE(screen);
     const QImage image = ui::grab(screen).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(image.size(), screen->size()) << name.toStdString();
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), screen->size()) << name.toStdString();
     // A screen that drew nothing is one colour from corner to corner.
     bool varied = false;
     for (int y = 0; y < image.height() && !varied; y += 7)
