@@ -15,6 +15,7 @@
 #include "readers/deeds.h"
 #include "readers/readers.h"
 #include "readers/topic_reader.h"
+#include "search/search_screen.h"
 
 // Rows name only the fields they set; every other field keeps its default.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -285,7 +286,7 @@ const MenuItem kForm5Items[] = {
     {.button = 3, .sets = {.treeSelector = 3}, .opens = later("Tform34")},
     {.button = 4, .sets = {.treeSelector = 1}, .opens = later("Tform35")},
     {.button = 5, .sets = {.treeSelector = 2}, .opens = later("Tform34")},
-    {.button = 6, .opens = later("Tform24")},  // title search
+    {.button = 6, .opens = screen<search::Tform24>("Tform24")},  // title search
 };
 
 // ==== TForm7: occasions and library (main menu item 8) ====

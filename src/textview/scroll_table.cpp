@@ -20,6 +20,13 @@ constexpr KeyStop kListWalk[] = {
     {7, "Label8", S::Click}, {10, "luptrs", S::TopicUp}, {13, "ldntrs", S::TopicDown},
     {19, "m6", S::Exit}};
 
+// The search screen's hidden line arrows are reached only from here.
+constexpr KeyStop kForm24Walk[] = {
+    {1, "Label2", S::Click}, {2, "Label3", S::Click}, {3, "Label4", S::Click},
+    {4, "Label5", S::Click}, {5, "Label6", S::Click}, {6, "Label7", S::Click},
+    {10, "luptrs", S::TopicUp}, {13, "ldntrs", S::TopicDown}, {14, "lupmts", S::LineUp},
+    {17, "ldnmts", S::LineDown}, {18, "Image1", S::Click}, {19, "m6", S::Exit}};
+
 constexpr HintSpec kHintsTextOnly[] = {{"lupmts", "line up"}, {"ldnmts", "line down"}};
 constexpr HintSpec kHints19[] = {{"luptrs", "line up"},   {"lupmts", "line up"},
                                  {"ldntrs", "line down"}, {"ldnmts", "line down"},
@@ -32,6 +39,8 @@ constexpr HintSpec kHintsList[] = {{"luptrs", "line up"}, {"ldntrs", "line down"
 constexpr HintSpec kHints26[] = {{"luptrs", "line up"},   {"lupmts", "line up"},
                                  {"ldntrs", "line down"}, {"ldnmts", "line down"},
                                  {"Label1", "page up"},   {"Label4", "page down"}};
+constexpr HintSpec kHints24[] = {{"luptrs", "line up"}, {"lupmts", "line up"},
+                                 {"ldntrs", "line down"}, {"ldnmts", "line down"}};
 constexpr HintSpec kHints30[] = {{"l10", "line up"}, {"l11", "line down"}};
 constexpr HintSpec kHints32[] = {{"llsu", "سطر للأعلى"}, {"llsd", "سطر للأسفل"}};
 constexpr HintSpec kHints48[] = {{"lupmts", "line up"},
@@ -57,7 +66,7 @@ constexpr ArrowSpec downLlsd{"llsd", "m8", 2};
 // The line, page and topic arrows, the bounds' constants and the keys of
 // each screen. Topic readers check screenBusy in their line and topic steps
 // and stop the topic-up repeat on a release of any mouse button.
-constexpr std::array<ScrollParams, 14> kTable{{
+constexpr std::array<ScrollParams, 15> kTable{{
     {.screen = "form17", .lineUp = upImage4, .lineDown = downImage5, .textK = 9,
      .escapeExits = true, .keyWalk = kTextWalk, .exitButton = "m6", .hints = kHintsTextOnly},
     {.screen = "form19", .lineUp = upM4, .lineDown = downM5, .pageUp = "Label1",
@@ -71,6 +80,10 @@ constexpr std::array<ScrollParams, 14> kTable{{
     {.screen = "form21", .topicUp = topicUpM2, .topicDown = topicDownM3, .topicK = 6,
      .checksBusy = true, .topicUpReleasesAnyButton = true, .exitButton = "m6",
      .hints = kHintsList},
+    {.screen = "form24", .lineUp = upImage4, .lineDown = downImage5,
+     .topicUp = {"luptrs", "Image2", kCodeTopicUp}, .topicDown = {"ldntrs", "Image3", kCodeTopicDown},
+     .textK = 5, .topicK = 6, .raiseTopicBound = false, .escapeExits = true, .keyWalk = kForm24Walk,
+     .exitButton = "m6", .hints = kHints24},
     {.screen = "form25", .lineUp = upImage4, .lineDown = downImage5, .textK = 9,
      .escapeExits = true, .keyWalk = kTextWalk, .exitButton = "m6", .hints = kHintsTextOnly},
     {.screen = "form26", .lineUp = upM4, .lineDown = downM5, .pageUp = "Label1",

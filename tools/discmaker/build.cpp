@@ -10,6 +10,7 @@
 #include "discmaker/puzzle_pictures.h"
 #include "discmaker/quiz_sets.h"
 #include "discmaker/quran_book.h"
+#include "discmaker/search_list.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
 #include "discmaker/topics.h"
@@ -32,6 +33,7 @@
 #endif
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -113,6 +115,7 @@ public:
         addTextProducts();
         addTopicFiles();
         addSearchTables();
+        addSearchList();
         addFrameLibrary();
         addCursor();
         addSounds();
@@ -225,6 +228,20 @@ private:
                  disc_.write("data1\\3.txt", t.keyTable);
                  disc_.write("data1\\c2.txt", t.groupTable);
                  disc_.write("data1\\c1.txt", t.formList);
+             }});
+    }
+
+    void addSearchList() {
+        if (!fs::exists(searchTopicsFile(options_.source))) return;
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        key.add(sourceKey(options_.source / "search")).add(sourceKey(options_.source / "texts"));
+        add({"search list", searchListOutputs(), key.hex(), false, [this] {
+                 const fs::path body = options_.fonts / "dera01.ttf";
+                 std::optional<GlyphMetrics> rows;
+                 if (!options_.fonts.empty() && fs::exists(body))
+                     rows = GlyphMetrics::fromFontFile(body, kSearchRowPixels);
+                 writeSearchList(loadSearchTopics(options_.source, content_, shape_, rows ? &*rows : nullptr), disc_);
              }});
     }
 
