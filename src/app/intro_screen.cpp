@@ -58,7 +58,12 @@ platform::Panel* IntroScreen::videoPanel() const {
     return platform::control<platform::Panel>(this, QStringLiteral("p1"));
 }
 
-void IntroScreen::onShow() { shared::placeScreen(this); }
+// The picture fills the window whatever size the placement gives it (the
+// 480 rows of a placed screen, not the 478 it was laid out in).
+void IntroScreen::onShow() {
+    shared::placeScreen(this);
+    platform::control<platform::Picture>(this, QStringLiteral("Image1"))->setGeometry(rect());
+}
 
 void IntroScreen::onKeyDown(int key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) skip();

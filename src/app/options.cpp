@@ -50,6 +50,10 @@ ParsedOptions parseOptions(const QStringList& args) {
             out.options.version = true;
         } else if (arg == QLatin1String("--windowed")) {
             out.options.windowed = true;
+        } else if (arg == QLatin1String("--no-intro")) {
+            out.options.noIntro = true;
+        } else if (arg == QLatin1String("--quit-after-first-paint")) {
+            out.options.quitAfterFirstPaint = true;
         } else if (named(arg, QStringLiteral("--disc"))) {
             const auto dir = optionValue(args, i, QStringLiteral("--disc"));
             if (!dir || dir->isEmpty()) return fail(QStringLiteral("option --disc needs a folder"));
@@ -128,7 +132,11 @@ QString helpText() {
         "  --windowed          run without the black backdrop over the whole desktop\n"
         "  --scale N           draw every screen N times as large, 1 to 4 (default:\n"
         "                      the display's scale, rounded to a whole number)\n"
+        "  --no-intro          start at the main menu, without the opening video\n"
         "  --quit-after-ms N   end the program after N milliseconds (for testing)\n"
+        "  --quit-after-first-paint\n"
+        "                      end the program once the main menu has painted, printing\n"
+        "                      the monotonic time of that paint (for measuring start-up)\n"
         "  -h, --help          show this help and exit\n"
         "  --version           show the version and exit\n"
         "\n"

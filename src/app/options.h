@@ -21,8 +21,12 @@ struct Options {
     std::optional<int> scale;
     bool help = false;                          // -h, --help
     bool version = false;                       // --version
+    bool noIntro = false;                       // --no-intro: start at the main menu
     // --quit-after-ms N: ends the event loop after N ms (for testing).
     std::optional<int> quitAfterMs;
+    // --quit-after-first-paint: ends the run once the main menu has painted,
+    // printing the monotonic time of that paint (for measuring start-up).
+    bool quitAfterFirstPaint = false;
 };
 
 struct ParsedOptions {

@@ -5,15 +5,18 @@
 #include "shared/screens.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/guard.h"
 #include "platform/mpv_player.h"
 #include "platform/scale.h"
 #include "platform/screen_stack.h"
 #include "platform/timer.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <system_error>
 
@@ -39,6 +42,38 @@ bool useDisc(const Options& options) {
     platform::setDiscRoot(*options.disc);
     return true;
 }
+
+// --quit-after-first-paint: once the main menu has painted for the first
+// time, prints the monotonic time of that moment (for the startup
+// benchmark, which compares it with the time it started the process) and
+// ends the run.
+class FirstPaintProbe final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued: the paint itself runs first.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    timespec now{};
+                    clock_gettime(CLOCK_MONOTONIC, &now);
+                    std::printf("first-paint %lld\n",
+                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                    std::fflush(stdout);
+                    shared::endProgram();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
 
 // Every screen still alive, the service screen last: it owns the player the
 // others may still hold open.
@@ -69,12 +104,30 @@ int runProgram(QApplication& app, const Options& options, const ProgramParts& pa
     app.setQuitOnLastWindowClosed(false);
     const auto makePlayer = parts.makePlayer ? parts.makePlayer : realPlayer;
 
-    // A font that is missing or that cannot be loaded is passed over.
-    platform::registerFonts(titleFontFiles());
-    IntroScreen* intro = shared::createScreen<IntroScreen>(makePlayer());
-    if (parts.createMainMenu) parts.createMainMenu();
+    // A font that is missing or that cannot be loaded is passed over, and
+    // said once: without its own face every glyph text would be drawn as
+    // nonsense in a substitute. Said from the running loop, so that the
+    // start-up goes on beneath the dialog.
+    std::vector<std::string> notLoaded;
+    platform::registerFonts(titleFontFiles(), &notLoaded);
+    if (!notLoaded.empty()) {
+        QString names;
+        for (const auto& name : notLoaded)
+            names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(name);
+        const QString message =
+            QStringLiteral("Cannot open font file %1: the texts of the title cannot be shown in their own letters")
+                .arg(names);
+        QMetaObject::invokeMethod(&app, [message] { platform::reportError(message); }, Qt::QueuedConnection);
+    }
+    // Without the intro the run starts where the intro would hand over.
+    IntroScreen* intro = options.noIntro ? nullptr : shared::createScreen<IntroScreen>(makePlayer());
+    platform::Screen* menu = parts.createMainMenu ? parts.createMainMenu() : nullptr;
+    if (menu && options.quitAfterFirstPaint) menu->installEventFilter(new FirstPaintProbe(menu));
     shared::createScreen<ServiceScreen>(makePlayer(), ServiceOptions{.backdrop = !options.windowed});
-    intro->showScreen();
+    if (intro)
+        intro->showScreen();
+    else if (menu)
+        shared::showOpened(menu);
 
     platform::Timer quitTimer(options.quitAfterMs.value_or(0));
     quitTimer.setOnTick([&quitTimer] {

@@ -13,6 +13,8 @@
 
 #include <QPainter>
 
+#include <cstdio>
+
 namespace app {
 
 namespace {
@@ -74,11 +76,19 @@ void ServiceScreen::onCreate() {
     showBackdrop();
     loadStartupTables();
     shared::state.windowsDir = windowsDirectory();
-    removeLeftoverVideo(shared::state.windowsDir);
+    const bool haveStateDir = !shared::state.windowsDir.empty();
+    if (haveStateDir) {
+        removeLeftoverVideo(shared::state.windowsDir);
+    } else {
+        // Nothing the user sees needs it: the run goes on without what it keeps.
+        std::fputs("tavenor: no usable state directory (set XDG_STATE_HOME or HOME); "
+                   "the leftover video and the decoder entry are left alone\n",
+                   stderr);
+    }
     platform::loadCursor(platform::kHandCursor, kHandCursorFile);
     setWindowTitle(QString());
     // Nothing here plays through that decoder; a failed write is no fault.
-    registerDecoder(shared::state.windowsDir, platform::discRoot().string());
+    if (haveStateDir) registerDecoder(shared::state.windowsDir, platform::discRoot().string());
 }
 
 void ServiceScreen::paintEvent(QPaintEvent*) {

@@ -41,7 +41,10 @@ void loadStartupTables() {
     std::copy_n(phrases.begin(), count, s.phraseTable.begin());
 }
 
-std::string windowsDirectory() { return withSeparator(platform::stateDir().string()); }
+std::string windowsDirectory() {
+    const fs::path dir = platform::stateDir();
+    return dir.empty() ? std::string() : withSeparator(dir.string());
+}
 
 bool removeLeftoverVideo(const std::string& windowsDir) {
     const fs::path leftover = fs::path(windowsDir) / kLeftoverVideo;

@@ -7,13 +7,15 @@
 // system.Ini checked. A table that cannot be loaded raises the file error,
 // which skips the rest.
 
+#include "shared/state.h"
+
 #include <filesystem>
 #include <string>
 
 namespace app {
 
-inline constexpr const char* kTextTitleListFile = "data2\\ram00511";
-inline constexpr const char* kGroupTitleListFile = "data2\\ram00512";
+inline constexpr const char* kTextTitleListFile = shared::kTextTitleListFile;
+inline constexpr const char* kGroupTitleListFile = shared::kGroupTitleListFile;
 inline constexpr const char* kPhraseTableFile = "data2\\ram0051";
 inline constexpr const char* kHandCursorFile = "data1\\data2.cur";
 inline constexpr const char* kLeftoverVideo = "~~~.mpg";
@@ -26,7 +28,8 @@ inline constexpr const char* kDecoderFile = "l3codecp.acm";
 // phraseTable in the shared state.
 void loadStartupTables();
 
-// The state directory with a trailing separator.
+// The state directory with a trailing separator; empty when there is no
+// usable one, and the steps that write there are then skipped.
 std::string windowsDirectory();
 
 // Deletes windowsDir + "~~~.mpg" if it is there; true when one was removed.

@@ -70,6 +70,10 @@ List loadLineText(std::string_view titleName, std::size_t maxLines) {
 
 std::string loadIndexText(std::string_view titleName) { return joinLines(loadList(titleName)); }
 
+IndexFile loadIndexFile(std::string_view titleName) {
+    return IndexFile(std::string(titleName), loadIndexText(titleName));
+}
+
 std::string loadWholeText(std::string_view titleName) {
     std::string text = loadIndexText(titleName);
     decodeStoredText(text);

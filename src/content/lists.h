@@ -4,6 +4,8 @@
 // under the disc root; a file that cannot be opened raises
 // platform::Error::fileOpen with that name.
 
+#include "content/records.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@ std::string joinLines(const List& lines);
 List loadList(std::string_view titleName);
 List loadLineText(std::string_view titleName, std::size_t maxLines = 120);
 std::string loadIndexText(std::string_view titleName);
+// The index text with its file's name, for errors that name it (records.h).
+IndexFile loadIndexFile(std::string_view titleName);
 
 // A substituted file loaded as lines, every line break made CR LF, then
 // decoded as one block (substitution and remap).

@@ -68,19 +68,39 @@ RecordFile::RecordFile(std::string_view titleName) { open(titleName); }
 RecordFile::~RecordFile() { close(); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(std::exchange(other.size_, 0)) {}
+    : fd_(std::exchange(other.fd_, -1)), size_(std::exchange(other.size_, 0)), name_(std::move(other.name_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = std::exchange(other.fd_, -1);
         size_ = std::exchange(other.size_, 0);
+        name_ = std::move(other.name_);
     }
     return *this;
 }
 
+int IndexFile::field(int width, int n, int k) const {
+    const long long end = static_cast<long long>(n) * width;
+    if (n < 1 || width <= 0 || end > static_cast<long long>(text_.size()))
+        throw platform::Error(platform::ErrorKind::Conversion,
+                              name_ + " has no record " + std::to_string(n) + " (it holds " +
+                                  std::to_string(recordCount(width)) + ")");
+    try {
+        return recordField(text_, width, n, k);
+    } catch (const platform::Error& e) {
+        throw platform::Error::inFile(name_, n, e);
+    }
+}
+
+void RecordFile::openRequired(std::string_view titleName) {
+    open(titleName);
+    if (!isOpen()) throw platform::Error::fileOpen(titleName);
+}
+
 void RecordFile::open(std::string_view titleName) {
     close();
+    name_ = std::string(titleName);
     const auto path = platform::resolveDiscPath(titleName);
     if (!path) return;
     const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
@@ -131,6 +151,17 @@ std::string readRecord(std::string_view indexText, const RecordFile& file, int n
     }
     const int offset = recordField(indexText, kWidth, n, 1);
     const int length = recordField(indexText, kWidth, n, 2);
+    return readRecordAt(file, offset, length);
+}
+
+std::string readRecord(const IndexFile& index, const RecordFile& file, int n) {
+    constexpr int kWidth = 16;
+    const int offset = index.field(kWidth, n, 1);
+    const int length = index.field(kWidth, n, 2);
+    if (!file.isOpen()) throw platform::Error::fileOpen(file.name());
+    if (length > 0 && (offset < 0 || offset >= file.size()))
+        throw platform::Error(platform::ErrorKind::File,
+                              file.name() + ", record " + std::to_string(n) + ": lies beyond the end of the file");
     return readRecordAt(file, offset, length);
 }
 

@@ -64,11 +64,11 @@ void walkTick(const BannerPlan& plan, int& phase, Visit&& visit) {
             if (++phase >= kStripSlices) phase = 1;
             visit(phase % kStripSlices, i - 1);
         }
-        // One more than before; a phase of 0 behaves as 749 would.
-        if (phase < n - 1)
-            phase += kStripSlices - n;
-        else
+        // One more than before, counted in the cycle 1..749.
+        if (phase > n - 1)
             phase -= n - 1;
+        else
+            phase += kStripSlices - n;
     }
 }
 

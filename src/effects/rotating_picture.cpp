@@ -17,9 +17,13 @@ void RotatingPicture::releaseLibrary() { library_.release(); }
 void RotatingPicture::tick() {
     frame_ = frame_ >= kRotatingFrames ? 1 : frame_ + 1;
     if (!target_) return;
+    // A frame the library lacks is an empty frame: nothing shows this tick.
     QImage picture = content::resourceBitmap(library_, content::resourceName("ak", frame_));
-    if (picture.isNull()) return;
-    target_->setPicture(std::move(picture));
+    if (picture.isNull()) {
+        target_->clear();
+    } else {
+        target_->setPicture(std::move(picture));
+    }
     target_->repaint();
 }
 

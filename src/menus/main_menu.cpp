@@ -156,8 +156,7 @@ void TForm1::openAbout() {
     // Shown modally: the menu waits beneath until the box is closed.
     if (!hasOpener(kAboutItem)) return;
     platform::Screen* box = openers_[kAboutItem]();
-    shared::adoptScreen(box);
-    shared::runModal(box);
+    if (shared::adoptOpenedScreen(box)) shared::runModal(box);
 }
 
 void TForm1::openCredits() {
@@ -173,8 +172,7 @@ bool TForm1::hasOpener(int item) const {
 
 void TForm1::showTarget(int item) {
     platform::Screen* target = openers_[item]();
-    shared::adoptScreen(target);
-    shared::showOpened(target);
+    if (shared::adoptOpenedScreen(target, this)) shared::showOpened(target);
 }
 
 void TForm1::toggleSpeaker() {

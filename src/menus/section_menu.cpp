@@ -56,8 +56,7 @@ void Openers::open(const QString& className, platform::Screen* caller, const Sel
     sets.write();
     shared::leaveCaller(caller);
     platform::Screen* target = openers_[className]();
-    shared::adoptScreen(target);
-    shared::showOpened(target);
+    if (shared::adoptOpenedScreen(target, caller)) shared::showOpened(target);
 }
 
 void Selectors::write() const {
@@ -68,7 +67,7 @@ void Selectors::write() const {
     if (narratedTextSelector) s.narratedTextSelector = *narratedTextSelector;
     if (treeSelector) s.treeSelector = *treeSelector;
     if (itemSelector) s.itemSelector = *itemSelector;
-    if (titleLine > 0) s.screenTitle = content::listLine(s.textTitleList, titleLine - 1);
+    if (titleLine > 0) s.screenTitle = shared::textTitle(titleLine);
 }
 
 const MenuTraits& sectionMenu(const QString& className) {

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/screen_stack.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -66,6 +67,7 @@ std::optional<HelpJump> lastJump;
 void setMessagePresenter(MessagePresenter* p) { presenter = p ? p : &standardPresenter; }
 
 MessageResult messageBox(const QString& caption, const QString& text, MessageButtons buttons) {
+    NestedLoopScope nested;
     return presenter->present(caption, text, buttons);
 }
 

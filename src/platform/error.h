@@ -24,12 +24,22 @@ public:
 
     // "Cannot open file data2\ram0060": names the file as the title writes it.
     static Error fileOpen(std::string_view titleName);
-    // "'00x1' is not a valid integer value"
+    // "'00x1' is not a valid integer value"; bytes that are not printable
+    // ASCII are shown as \xHH, so disc bytes never reach a dialog raw.
     static Error conversion(std::string_view text);
     static Error media(std::string_view message);
+    // "The file data2\ram0004 is empty"
+    static Error fileEmpty(std::string_view titleName);
+    // The cause, said of a file and (above 0) one of its records:
+    // "data2\ram0086, record 3: '' is not a valid integer value".
+    static Error inFile(std::string_view titleName, int record, const Error& cause);
 
 private:
     ErrorKind kind_;
 };
+
+// Bytes as a dialog can show them: printable ASCII as it is, anything else
+// as \xHH.
+std::string readableText(std::string_view bytes);
 
 }  // namespace platform

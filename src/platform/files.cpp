@@ -140,15 +140,19 @@ fs::path stateDir() {
     if (dir.empty()) {
         const char* xdg = std::getenv("XDG_STATE_HOME");
         const char* home = std::getenv("HOME");
-        if (xdg && *xdg)
+        std::error_code ec;
+        if (xdg && *xdg) {
             dir = fs::path(xdg) / "tavenor";
-        else if (home && *home)
+        } else if (home && *home) {
             dir = fs::path(home) / ".local" / "state" / "tavenor";
-        else
-            dir = fs::temp_directory_path() / "tavenor";
+        } else if (const fs::path temp = fs::temp_directory_path(ec); !ec) {
+            dir = temp / "tavenor";
+        }
     }
+    if (dir.empty()) return {};
     std::error_code ec;
     fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) return {};
     return dir;
 }
 

@@ -30,8 +30,9 @@ void setDiscLookupObserver(std::function<void(std::string_view titleName)> obser
 std::optional<std::filesystem::path> discPathForWriting(std::string_view titleName);
 
 // The per-user state directory ($XDG_STATE_HOME/tavenor, else
-// ~/.local/state/tavenor): the only place the program writes. Created on
-// first use. setStateDir overrides it (tests).
+// ~/.local/state/tavenor, else tavenor in the temporary directory): the only
+// place the program writes. Created on first use; an empty path when none
+// can be found or made (never an exception). setStateDir overrides it (tests).
 std::filesystem::path stateDir();
 void setStateDir(const std::filesystem::path& dir);
 

@@ -11,13 +11,15 @@ namespace {
 std::vector<int> loadedIds;
 }
 
-int registerFonts(const std::vector<std::string>& titleNames) {
+int registerFonts(const std::vector<std::string>& titleNames, std::vector<std::string>* notLoaded) {
     int loaded = 0;
     for (const auto& name : titleNames) {
         const auto path = resolveDiscPath(name);
-        if (!path) continue;
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path->string()));
-        if (id < 0) continue;
+        const int id = path ? QFontDatabase::addApplicationFont(QString::fromStdString(path->string())) : -1;
+        if (id < 0) {
+            if (notLoaded) notLoaded->push_back(name);
+            continue;
+        }
         loadedIds.push_back(id);
         ++loaded;
     }

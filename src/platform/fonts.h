@@ -10,7 +10,8 @@ namespace platform {
 // Registers each file, by its title name under the disc root, in order. A
 // file that is missing or that the platform cannot load is passed over (the
 // screens then draw with a substitute face); returns how many were loaded.
-int registerFonts(const std::vector<std::string>& titleNames);
+// The names passed over are added to notLoaded when it is given.
+int registerFonts(const std::vector<std::string>& titleNames, std::vector<std::string>* notLoaded = nullptr);
 // Removes what registerFonts loaded, in the order it was loaded.
 void unregisterFonts();
 // The platform's ids of the files loaded, in order (for diagnostics).

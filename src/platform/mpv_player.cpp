@@ -69,6 +69,11 @@ std::vector<std::pair<std::string, std::string>> mpvSettings(const MpvOptions& o
         {"config", "no"},
         {"terminal", "no"},
         {"load-scripts", "no"},
+        // mpv's own built-in scripts start a Lua state each, which costs a
+        // player's creation more than all the rest of it.
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"ytdl", "no"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},

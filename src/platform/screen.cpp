@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
 
 #include <optional>
 
@@ -62,8 +63,8 @@ void Screen::setModalResult(int result) {
     if (result != 0 && modal_) hide();
 }
 
-void Screen::runCreate() {
-    guard([this] { onCreate(); });
+bool Screen::runCreate() {
+    return guard([this] { onCreate(); });
 }
 
 void Screen::runActivate() {
@@ -79,9 +80,61 @@ void Screen::onEscape() {
     clickControl(findChild<QWidget*>(exitControl_));
 }
 
+bool Screen::event(QEvent* event) {
+    // The one way a screen is destroyed while the program runs: a deferred
+    // delete, which the stack puts off while a nested loop is running.
+    if (event->type() == QEvent::DeferredDelete && screenStack().deferDestruction(this)) return true;
+    return QWidget::event(event);
+}
+
+namespace {
+
+// Tells the stack when the screen's window has reached the desktop: shown
+// (at once, inside show()), then exposed (when the window system says so). A
+// child of its own so that screens keep eventFilter() for themselves.
+class ExposureWatch final : public QObject {
+public:
+    explicit ExposureWatch(Screen* screen) : QObject(screen), screen_(screen) {}
+
+    void watch(QWindow* window) {
+        window->installEventFilter(this);
+        connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (visible) screenStack().noteExposed(screen_);
+        });
+    }
+    void unwatch(QWindow* window) {
+        window->removeEventFilter(this);
+        disconnect(window, nullptr, this, nullptr);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            const auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window->isExposed()) screenStack().noteExposed(screen_);
+        }
+        return false;
+    }
+
+private:
+    Screen* screen_;
+};
+
+}  // namespace
+
+void Screen::watchExposure() {
+    QWindow* window = windowHandle();
+    if (!window || window == watchedWindow_) return;
+    if (!exposureWatch_) exposureWatch_ = new ExposureWatch(this);
+    auto* watch = static_cast<ExposureWatch*>(exposureWatch_);
+    if (watchedWindow_) watch->unwatch(watchedWindow_);
+    watchedWindow_ = window;
+    watch->watch(window);
+}
+
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || changingFlags_) return;
+    watchExposure();
     guard([this] { onShow(); });
     screenStack().noteShown(this);
 }
@@ -89,6 +142,9 @@ void Screen::showEvent(QShowEvent* event) {
 void Screen::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous() || changingFlags_) return;
+    // Shown again, the window has to reach the desktop again.
+    exposureWait_.stop();
+    exposureWaitStarted_ = exposureWaitOver_ = false;
     screenStack().noteHidden(this);
 }
 

@@ -7,11 +7,30 @@
 // entered through platform::guard, so an error in one is reported and the
 // rest of that handler is skipped. Activation is the screen stack's
 // (screen_stack.h): a screen never decides by itself that it is active.
+//
+// Who owns a screen: the stack, once it is released. release() only hides it
+// and hands it over; it is destroyed later, when control is back in an event
+// loop and no nested event loop of the program (a modal screen, the error
+// dialog, a message box) is running. So a pointer to a screen held across
+// showModal(), openModal() or anything that can show an error stays valid
+// until the handler holding it returns, even when the screen was released
+// meanwhile (by its own timer, say); it then reads isReleased() and showing
+// it does nothing. Whatever runs a nested event loop must enter it inside a
+// platform::NestedLoopScope, and nothing deletes a live screen directly
+// except the end of the run.
 
+#include "platform/timer.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
+
+// How long the stack waits for a shown screen's window to be exposed before
+// it activates the screen all the same (screen_stack.h).
+inline constexpr int kScreenExposureWaitMs = 500;
 
 class ScreenStack;
 
@@ -80,8 +99,8 @@ public:
     int modalResult() const { return modalResult_; }
 
     // Runs the handler of that name inside the guard; for the stack and for
-    // creators (runCreate).
-    void runCreate();
+    // creators (runCreate, false when the creation failed).
+    bool runCreate();
     void runActivate();
     void runDeactivate();
 
@@ -93,6 +112,7 @@ signals:
     void leftStack();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +133,14 @@ private:
     // Changing window flags hides and re-shows the window; that is not a
     // hide or show of the screen.
     bool changingFlags_ = false;
+    // The stack's wait for the window to reach the desktop (screen_stack.h),
+    // on the platform clock.
+    Timer exposureWait_{kScreenExposureWaitMs};
+    bool exposureWaitStarted_ = false;
+    bool exposureWaitOver_ = false;
+    QObject* exposureWatch_ = nullptr;
+    QPointer<QWindow> watchedWindow_;
+    void watchExposure();
     int modalResult_ = 0;
 };
 

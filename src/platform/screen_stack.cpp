@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -70,6 +71,7 @@ void ScreenStack::settle() {
             active_ = nullptr;
             current->runDeactivate();
         } else {
+            if (!readyForActivation(want)) break;  // noteExposed settles again
             active_ = want;
             want->runActivate();
         }
@@ -119,6 +121,7 @@ int ScreenStack::showModal(Screen* screen) {
                 &loop, [hook, alive] { if (alive) guard([&] { hook(alive.data()); }); },
                 Qt::QueuedConnection);
         }
+        NestedLoopScope nested;
         loop.exec(QEventLoop::DialogExec);
     }
     if (!alive) return 0;
@@ -135,10 +138,40 @@ void ScreenStack::release(Screen* screen) {
     screen->deleteLater();
 }
 
+void ScreenStack::reactivate(Screen* screen) {
+    if (!screen || active_.data() != screen || settling_) return;
+    active_ = nullptr;
+    screen->runDeactivate();
+    settle();
+}
+
 void ScreenStack::noteShown(Screen* screen) {
     if (screen->isBackdrop() || screen->released_) return;
     if (!contains(screen)) stack_.emplace_back(screen);
     settle();
+}
+
+bool ScreenStack::awaitsExposure() const { return awaitExposure_.value_or(windowsStack()); }
+
+bool ScreenStack::readyForActivation(Screen* screen) {
+    const QWindow* window = screen->windowHandle();
+    // Still inside its show event: the window is not shown yet.
+    if (!window || !window->isVisible()) return false;
+    if (!awaitsExposure() || window->isExposed() || screen->exposureWaitOver_) return true;
+    if (!screen->exposureWaitStarted_) {
+        screen->exposureWaitStarted_ = true;
+        screen->exposureWait_.setOnTick([this, screen] {
+            screen->exposureWait_.stop();
+            screen->exposureWaitOver_ = true;
+            noteExposed(screen);
+        });
+        screen->exposureWait_.start();
+    }
+    return false;
+}
+
+void ScreenStack::noteExposed(Screen* screen) {
+    if (screen && top() == screen && active_.data() != screen) settle();
 }
 
 void ScreenStack::noteHidden(Screen* screen) {
@@ -160,6 +193,28 @@ void ScreenStack::reset() {
     stack_.clear();
     active_ = nullptr;
     modalHook_ = {};
+    doomed_.clear();
+    awaitExposure_.reset();
+}
+
+bool ScreenStack::deferDestruction(Screen* screen) {
+    if (nestedLoops_ == 0) return false;
+    if (std::none_of(doomed_.begin(), doomed_.end(),
+                     [screen](const QPointer<Screen>& s) { return s.data() == screen; }))
+        doomed_.emplace_back(screen);
+    return true;
+}
+
+void ScreenStack::leaveNestedLoop() {
+    if (--nestedLoops_ > 0) return;
+    nestedLoops_ = 0;
+    // Posted from here, after the loop has closed: the event loop that
+    // destroys them is one whose callers hold no screen across it (or, should
+    // another nested loop open first, they are put off again).
+    auto doomed = std::move(doomed_);
+    doomed_.clear();
+    for (const QPointer<Screen>& s : doomed)
+        if (s) s->deleteLater();
 }
 
 namespace {

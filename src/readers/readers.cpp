@@ -3,6 +3,7 @@
 #include "shared/state.h"
 #include "content/lists.h"
 #include "content/text.h"
+#include "platform/error.h"
 #include "readers/layouts.h"
 
 namespace readers {
@@ -33,15 +34,15 @@ ReaderTraits narratedTraits(std::string_view window, std::span<const platform::C
 
 void resetMarks() { state.markGlyphSet = shared::defaultMarkGlyphSet(); }
 
-const std::string& titleLine(int n) { return content::listLine(state.textTitleList, n - 1); }
+const std::string& titleLine(int n) { return shared::textTitle(n); }
 
 }  // namespace
 
 // ---- the text store ----
 
 void TextStore::open() {
-    index = content::loadIndexText(kTextStoreIndex);
-    records.open(kTextStoreRecords);
+    index = content::loadIndexFile(kTextStoreIndex);
+    records.openRequired(kTextStoreRecords);
 }
 
 std::string TextStore::text(int n) const {
@@ -61,8 +62,8 @@ void Tform17::onCreate() {
     setBanners({{Channel::Title, QStringLiteral("PAN"), mainGroup ? QStringLiteral("PANN") : QStringLiteral("PANNN")},
                 {Channel::Side, QStringLiteral("pav"), QStringLiteral("panv")}});
     narration()->setNarrationFile(mainGroup ? kForm17Narration : kForm17OtherNarration);
-    groupIndex_ = content::loadIndexText(kTopicGroupIndex);
-    members_ = content::loadIndexText(kGroupMemberList);
+    groupIndex_ = content::loadIndexFile(kTopicGroupIndex);
+    members_ = content::loadIndexFile(kGroupMemberList);
     store_.open();
     resetMarks();
 }
@@ -70,8 +71,8 @@ void Tform17::onCreate() {
 // The group's first field is a record of the member list counted from 1,
 // whose one field is the text's number in the store.
 int Tform17::textNumber() const {
-    const int member = content::recordField(groupIndex_, kGroupIndexWidth, state.groupSelector, 1);
-    return content::recordField(members_, kMemberWidth, member, 1);
+    const int member = groupIndex_.field(kGroupIndexWidth, state.groupSelector, 1);
+    return members_.field(kMemberWidth, member, 1);
 }
 
 void Tform17::loadText() { showText(store_.text(textNumber())); }
@@ -92,7 +93,11 @@ void Tform25::onCreate() {
 
 // The whole file, its line breaks made CR LF, decoded as one block; the
 // window is drawn when the screen becomes active.
-void Tform25::loadText() { showText(content::loadWholeText(kWholeTextFile), false); }
+void Tform25::loadText() {
+    const std::string text = content::loadWholeText(kWholeTextFile);
+    if (text.empty()) throw platform::Error::fileEmpty(kWholeTextFile);
+    showText(text, false);
+}
 
 // ---- form28 ----
 
@@ -107,8 +112,8 @@ void Tform28::onCreate() {
 }
 
 void Tform28::loadText() {
-    index_ = content::loadIndexText(kOccasionIndex);
-    records_.open(kOccasionRecords);
+    index_ = content::loadIndexFile(kOccasionIndex);
+    records_.openRequired(kOccasionRecords);
     setTitle(QStringLiteral("Label11"), state.screenTitle);
     showText(content::readRecord(index_, records_, state.itemSelector));
 }

@@ -30,8 +30,11 @@ inline constexpr const char* kForm17OtherNarration = "data3\\dat646.dat";
 inline constexpr const char* kForm25Narration = "data3\\dat642.dat";
 
 // A text store open for the life of a reader: its index and its records.
+// A reader cannot work without either: open() raises the error naming the
+// file that is missing, and text() the one naming the file and record at
+// fault.
 struct TextStore {
-    std::string index;
+    content::IndexFile index;
     content::RecordFile records;
 
     void open();
@@ -54,8 +57,8 @@ protected:
     void closeFiles() override { store_.close(); }
 
 private:
-    std::string groupIndex_;
-    std::string members_;
+    content::IndexFile groupIndex_;
+    content::IndexFile members_;
     TextStore store_;
 };
 
@@ -82,7 +85,7 @@ protected:
     void closeFiles() override { records_.close(); }
 
 private:
-    std::string index_;
+    content::IndexFile index_;
     content::RecordFile records_;
 };
 

@@ -40,6 +40,16 @@ void adoptScreen(platform::Screen* screen) {
     screen->runCreate();
 }
 
+bool adoptOpenedScreen(platform::Screen* screen, platform::Screen* caller) {
+    screenSlot(screen->className()) = screen;
+    if (screen->runCreate()) return true;
+    screen->release();
+    // The caller stopped its timers to make way; they start again.
+    platform::screenStack().reactivate(caller);
+    if (platform::insideGuard()) throw platform::AlreadyReported();
+    return false;
+}
+
 void leaveCaller(platform::Screen* caller) {
     if (!caller) return;
     caller->stopNarrationTimer();

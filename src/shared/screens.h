@@ -42,6 +42,14 @@ T* createScreen(Args&&... args) {
     return screen;
 }
 
+// A screen just constructed by an opener: adopted as above, but a creation
+// that fails (a file the screen cannot work without) ends the opening. The
+// error has been shown; the screen is released, never shown, the caller
+// (when given) comes back as if it had been left, and inside a handler the
+// rest of that handler is stopped (platform::AlreadyReported), so one fault
+// gives one dialog. Outside any handler it returns false.
+bool adoptOpenedScreen(platform::Screen* screen, platform::Screen* caller = nullptr);
+
 // The steps of opening around the creation: the caller stops its narration
 // timer and the banner timers it uses; the target is shown on top and
 // painted at once (the caller is deactivated by the stack).
@@ -49,12 +57,13 @@ void leaveCaller(platform::Screen* caller);
 void showOpened(platform::Screen* target);
 
 // Opens a screen of class T over the caller. The selectors the target reads
-// are written by the caller before this call.
+// are written by the caller before this call. A failed creation stops here
+// (adoptOpenedScreen); outside a handler the released screen is returned.
 template <class T, class... Args>
 T* openScreen(platform::Screen* caller, Args&&... args) {
     leaveCaller(caller);
-    T* target = createScreen<T>(std::forward<Args>(args)...);
-    showOpened(target);
+    T* target = new T(std::forward<Args>(args)...);
+    if (adoptOpenedScreen(target, caller)) showOpened(target);
     return target;
 }
 
@@ -64,7 +73,8 @@ T* openScreen(platform::Screen* caller, Args&&... args) {
 int runModal(platform::Screen* dialog);
 template <class T, class... Args>
 int openModal(Args&&... args) {
-    return runModal(createScreen<T>(std::forward<Args>(args)...));
+    T* dialog = new T(std::forward<Args>(args)...);
+    return adoptOpenedScreen(dialog) ? runModal(dialog) : 0;
 }
 
 // A screen's exit: stops its timers and the exit-button animation, closes the

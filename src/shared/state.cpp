@@ -1,5 +1,6 @@
 #include "shared/state.h"
 
+#include "platform/error.h"
 #include "platform/timer.h"
 
 #include <stdexcept>
@@ -39,5 +40,14 @@ bool& State::alarmArmed(int n) {
 }
 
 void resetState() { state = State{}; }
+
+const std::string& textTitle(int n) {
+    const auto& list = state.textTitleList;
+    if (n < 1 || static_cast<std::size_t>(n) > list.size())
+        throw platform::Error(platform::ErrorKind::General, std::string(kTextTitleListFile) + " has no line " +
+                                                                std::to_string(n) + " (it holds " +
+                                                                std::to_string(list.size()) + ")");
+    return list[static_cast<std::size_t>(n - 1)];
+}
 
 }  // namespace shared

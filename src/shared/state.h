@@ -36,6 +36,9 @@ struct BannerChannel {
 };
 
 inline constexpr int kPhraseCount = 120;
+// The files the start-up lists are loaded from.
+inline constexpr const char* kTextTitleListFile = "data2\\ram00511";
+inline constexpr const char* kGroupTitleListFile = "data2\\ram00512";
 
 // Glyph codes drawn without advancing the pen: 195 to 222.
 std::bitset<256> defaultMarkGlyphSet();
@@ -105,5 +108,9 @@ extern State state;
 
 // Puts every shared variable back to its initial value.
 void resetState();
+
+// Line n (from 1) of the text titles; a line the list does not hold raises
+// the error that names its file and the line.
+const std::string& textTitle(int n);
 
 }  // namespace shared

@@ -168,17 +168,50 @@ void paintArchButton(QPainter& p, const QRectF& r, const QString& caption, Look 
     p.restore();
 }
 
+}  // namespace
+
+PlaqueLayout plaqueLayout(const QRectF& r, const QString& caption, Look look) {
+    const bool lit = look == Look::Lit || look == Look::Selected || look == Look::Pressed;
+    const bool pressed = look == Look::Pressed;
+    PlaqueLayout l;
+    // Pressed, the plaque sinks a pixel and its well darkens.
+    l.plate = r.adjusted(1.5, pressed ? 2.5 : 1.5, -1.5, pressed ? -0.5 : -1.5);
+    l.starY = l.plate.top() + l.plate.height() * (lit ? 0.3 : 0.34);
+    l.starRadius = std::min(l.plate.width(), l.plate.height()) * (lit ? 0.16 : 0.13);
+    l.captionStyle.pixelSize = std::clamp(int(l.plate.width() * (lit ? 0.2 : 0.19)), 11, 22);
+    l.captionStyle.align = Qt::AlignCenter;
+    l.captionStyle.gilded = lit;
+    l.captionStyle.colour = palette::ivory;
+    // The words share what is left under the star; on a plaque too low for
+    // them at that size (a panel cut by the screen's edge) they are set
+    // smaller until they fit.
+    const qreal below = l.starY + l.starRadius + 2;
+    const qreal room = l.plate.bottom() - 4 - below;
+    while (l.captionStyle.pixelSize > 8 && wordLinesHeight(caption, l.captionStyle, 1.3) > room)
+        --l.captionStyle.pixelSize;
+    const qreal height = wordLinesHeight(caption, l.captionStyle, 1.3);
+    l.caption = QRectF(l.plate.left() + 3, below + std::max<qreal>(0, room - height) / 2, l.plate.width() - 6, height);
+    return l;
+}
+
+namespace {
+
 // A label that acts as a button: a small arch plaque with its caption, or
 // with the plaque raised and lit when a hover panel shows it.
 void paintPlaque(QPainter& p, const QRectF& r, const QString& caption, Look look) {
     const bool lit = look == Look::Lit || look == Look::Selected || look == Look::Pressed;
-    const bool pressed = look == Look::Pressed;
+    const PlaqueLayout l = plaqueLayout(r, caption, look);
+    const QRectF& plate = l.plate;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // Pressed, the plaque sinks a pixel and its well darkens.
-    const QRectF plate = r.adjusted(1.5, pressed ? 2.5 : 1.5, -1.5, pressed ? -0.5 : -1.5);
-    if (lit) ornament::glow(p, plate.center(), std::max(plate.width(), plate.height()) * 0.7,
-                            palette::withAlpha(palette::goldLight, 80));
+    // The glow fades out before the plaque's own rectangle ends: a raised
+    // panel is copied by that rectangle, and a glow cut there would show
+    // its hard edges against the ground around it.
+    if (lit)
+        ornament::glow(p, r.center(),
+                       std::min({std::max(plate.width(), plate.height()) * 0.7, r.width() / 2, r.height() / 2}),
+                       palette::withAlpha(palette::goldLight, 80));
+    const bool pressed = look == Look::Pressed;
     const QPainterPath shape = ornament::pointedArch(plate, 0.5);
     QLinearGradient g(plate.topLeft(), plate.bottomLeft());
     g.setColorAt(0.0, pressed ? palette::nightDeep : lit ? palette::tealLight : palette::withAlpha(palette::teal, 210));
@@ -190,21 +223,11 @@ void paintPlaque(QPainter& p, const QRectF& r, const QString& caption, Look look
     p.setPen(QPen(palette::withAlpha(palette::gold, lit ? 170 : 100), 0.8));
     p.drawPath(ornament::pointedArch(plate.adjusted(3.5, 3.5, -3.5, -2), 0.5));
 
-    const qreal starY = plate.top() + plate.height() * (lit ? 0.3 : 0.34);
-    const qreal sr = std::min(plate.width(), plate.height()) * (lit ? 0.16 : 0.13);
     p.setPen(QPen(palette::goldDark, 0.6));
     p.setBrush(lit ? palette::goldLight : palette::gold);
-    p.drawPath(ornament::khatam(QPointF(plate.center().x(), starY), sr, 22.5));
+    p.drawPath(ornament::khatam(QPointF(plate.center().x(), l.starY), l.starRadius, 22.5));
 
-    CaptionStyle style;
-    style.pixelSize = std::clamp(int(plate.width() * (lit ? 0.2 : 0.19)), 11, 22);
-    style.align = Qt::AlignCenter;
-    style.gilded = lit;
-    style.colour = palette::ivory;
-    // The words share what is left under the star.
-    const qreal below = starY + sr + 2;
-    const qreal spare = std::max<qreal>(0, plate.bottom() - 4 - below - wordLinesHeight(caption, style, 1.3));
-    drawWordLines(p, plate.left() + 3, plate.width() - 6, below + spare / 2, caption, style, 1.3);
+    drawWordLines(p, l.caption.left(), l.caption.width(), l.caption.top(), caption, l.captionStyle, 1.3);
     p.restore();
 }
 
@@ -273,7 +296,15 @@ void paintButton(QPainter& p, const Element& e, Look look) {
     p.restore();
 }
 
+void paintPage(QPainter& p, const QRectF& r, bool lightInk, qreal corner);
+
 void paintCaption(QPainter& p, const Element& e) {
+    // A title the screen writes itself (a text's title line) reads on a
+    // plaque of its own: light under dark ink, deep under light ink.
+    if (e.caption.isEmpty() && e.inked) {
+        paintPage(p, QRectF(e.rect).adjusted(-8, -3, 8, 3), e.lightInk, 7);
+        return;
+    }
     if (e.caption.isEmpty()) return;
     p.save();
     p.setClipRect(e.rect, Qt::IntersectClip);
@@ -380,15 +411,19 @@ void paintPictureWindow(QPainter& p, const Element& e) {
 // page is part of the background: ivory under dark ink, a deep well under
 // light ink, always with room around the text for the gilded edge.
 void paintTextPage(QPainter& p, const Element& e) {
-    const QRectF r = QRectF(e.rect).adjusted(-10, -6, 10, 8);
+    paintPage(p, QRectF(e.rect).adjusted(-10, -6, 10, 8), e.lightInk, 9);
+}
+
+// A page or plaque with its gilded edge and corner stars.
+void paintPage(QPainter& p, const QRectF& r, bool lightInk, qreal corner) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath page;
-    page.addRoundedRect(r, 9, 9);
+    page.addRoundedRect(r, corner, corner);
     // A soft shadow lifts the page off the ground.
     p.fillPath(page.translated(0, 3), palette::withAlpha(palette::nightDeep, 150));
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    if (e.lightInk) {
+    if (lightInk) {
         g.setColorAt(0, palette::nightDeep);
         g.setColorAt(1, palette::night);
     } else {
@@ -402,13 +437,13 @@ void paintTextPage(QPainter& p, const Element& e) {
     p.setPen(QPen(palette::gold, 1.1));
     p.drawPath(page);
     QPainterPath inner;
-    inner.addRoundedRect(r.adjusted(4, 4, -4, -4), 6, 6);
-    p.setPen(QPen(palette::withAlpha(palette::goldDark, e.lightInk ? 160 : 110), 0.8));
+    inner.addRoundedRect(r.adjusted(4, 4, -4, -4), corner - 3, corner - 3);
+    p.setPen(QPen(palette::withAlpha(palette::goldDark, lightInk ? 160 : 110), 0.8));
     p.drawPath(inner);
     p.setPen(QPen(palette::goldDark, 0.6));
     p.setBrush(palette::gold);
     for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
-        p.drawPath(ornament::khatam(c, 6));
+        p.drawPath(ornament::khatam(c, corner * 2 / 3));
     p.restore();
 }
 

@@ -7,6 +7,7 @@
 // look from one scene keeps them aligned to the pixel, so a button copied from
 // the highlight picture sits exactly on its place in the background.
 
+#include "skin/caption.h"
 #include "skin/ornament.h"
 
 #include <QImage>
@@ -53,6 +54,7 @@ struct Element {
     int tag = 0;
     QString caption;  // UTF-8 Arabic painted with it
     bool lightInk = false;  // text drawn over it is light (a text page is then dark)
+    bool inked = false;     // its row names the colour of the text drawn over it
     // The pop-up panel the element lies in (painted on the panel's face, not
     // on the background); empty for the screen itself.
     QString panel;
@@ -75,6 +77,19 @@ QImage paintElement(const Scene& scene, const Element& element, const QImage& re
 // The whole scene with every button in the given look (Rest: the
 // background).
 QImage paintScene(const Scene& scene, Look look);
+
+// Where the parts of a plaque (a label that acts as a button, or the panel
+// raised over it) go in its rectangle r: the plate, its star, and the
+// caption's word lines with the style they are set in, made to fit under
+// the star.
+struct PlaqueLayout {
+    QRectF plate;
+    qreal starY = 0;
+    qreal starRadius = 0;
+    QRectF caption;
+    CaptionStyle captionStyle;
+};
+PlaqueLayout plaqueLayout(const QRectF& r, const QString& caption, Look look);
 
 // The phrases of a banner caption: parts separated by " | ".
 QStringList bannerPhrases(const QString& caption);

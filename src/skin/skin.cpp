@@ -183,7 +183,10 @@ Scene sceneOf(const QString& screenClass, std::span<const ControlSpec> table) {
         e.rect = screenRect(table, row);
         e.tag = row.tag;
         e.caption = QString::fromUtf8(row.arabicCaption);
-        if (row.font.color) e.lightInk = QColor(*row.font.color).lightnessF() > 0.5;
+        if (row.font.color) {
+            e.inked = true;
+            e.lightInk = QColor(*row.font.color).lightnessF() > 0.5;
+        }
         e.panel = popupOf(table, row);
         if (e.part == Part::Background && !e.rect.isEmpty()) scene.size = e.rect.size();
         if (e.part != Part::None) scene.elements.push_back(std::move(e));

@@ -53,6 +53,9 @@ QRect renderTextWindow(const WindowCanvas& canvas, const WindowStyle& style,
     const GlyphFace& face = GlyphFace::of(style.font);
     const auto lineCount = static_cast<long long>(lines.size());
 
+    // The first line's marks stand in the rows above its slot: they are
+    // restored with every draw, or marks of earlier top lines would stay.
+    restoreBand(canvas, 0, kFirstSlotTop);
     int j = 0;
     for (long long i = topLine; i < static_cast<long long>(topLine) + style.windowLines; ++i) {
         if (i < 0 || i > lineCount - 1) continue;

@@ -45,9 +45,12 @@ WindowStyle windowStyle(const TextWindowParams& params);
 // The top of slot j in label coordinates.
 constexpr int slotTop(int j) { return kFirstSlotTop + kSlotStep * j; }
 
-// Draws lines topLine .. topLine + windowLines - 1 (those that exist) into
-// consecutive slots from slot 0, then restores every later slot up to slot
-// windowLines inclusive from the background. Returns the part of the label
+// Restores the rows above slot 0, draws lines topLine .. topLine +
+// windowLines - 1 (those that exist) into consecutive slots from slot 0, then
+// restores every later slot up to slot windowLines inclusive from the
+// background. A line's marks may stand above its slot, in the band of the
+// line before or, for slot 0, in the rows above it (the font keeps them
+// there). Returns the part of the label
 // that may have changed, for the caller to show at once.
 QRect renderTextWindow(const WindowCanvas& canvas, const WindowStyle& style,
                        std::span<const std::string> lines, int topLine, const GlyphSet& marks);

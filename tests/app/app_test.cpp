@@ -2,6 +2,7 @@
 // the run, the order of the entry steps), and the real executable started on
 // a fixture disc.
 
+#include "app/intro_screen.h"
 #include "app/options.h"
 #include "app/program.h"
 
@@ -18,6 +19,7 @@
 #include <QFontDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -54,6 +56,8 @@ TEST_P(AppOptionsTest, ParsesTheCommandLine) {
     EXPECT_EQ(parsed.options.help, c.expected.help);
     EXPECT_EQ(parsed.options.version, c.expected.version);
     EXPECT_EQ(parsed.options.quitAfterMs, c.expected.quitAfterMs);
+    EXPECT_EQ(parsed.options.noIntro, c.expected.noIntro);
+    EXPECT_EQ(parsed.options.quitAfterFirstPaint, c.expected.quitAfterFirstPaint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"WindowedAndQuit",
                    {"--windowed", "--quit-after-ms", "250"},
                    {.windowed = true, .quitAfterMs = 250},
+                   ""},
+        OptionCase{"NoIntroAndFirstPaint",
+                   {"--no-intro", "--quit-after-first-paint"},
+                   {.noIntro = true, .quitAfterFirstPaint = true},
                    ""},
         OptionCase{"Help", {"-h"}, {.help = true}, ""},
         OptionCase{"Version", {"--version"}, {.version = true}, ""},
@@ -134,6 +142,7 @@ TEST_F(AppRunTest, RegistersTheFontsForTheRunInTheEntryOrderAndRemovesThemAtTheE
     if (font.empty()) GTEST_SKIP() << "no font file on this machine to stand in for the title's";
     writeStartupFiles();
     discFile("dera01.ttf", font);
+    discFile("read02.fon", "not a font");
     // The run uses the real clock and leaves the event loop itself.
     platform::setClock(nullptr);
     shared::screenHooks() = {};
@@ -164,10 +173,70 @@ TEST_F(AppRunTest, RegistersTheFontsForTheRunInTheEntryOrderAndRemovesThemAtTheE
     EXPECT_TRUE(platform::registeredFontIds().empty()) << "the fonts are removed at the end";
     EXPECT_EQ(QFontDatabase::families().size(), familiesBefore);
     EXPECT_EQ(state.textTitleList, apptest::kTextTitles) << "the service screen loaded the tables";
-    EXPECT_TRUE(errors.shown.empty());
+    // The four that did not load are said once, by name.
+    ASSERT_EQ(errors.shown.size(), 1u);
+    const QString& fonts = errors.shown[0].message;
+    EXPECT_TRUE(fonts.startsWith("Cannot open font file dera01.fon, read02.fon, zere09.fon, dera01b.ttf:"))
+        << fonts.toStdString();
     EXPECT_EQ(state.sharedPlayer, nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<platform::Screen*>(w), nullptr) << "every screen is gone after the run";
+}
+
+// The start-up error waits for the user while the intro goes on beneath it:
+// the intro ends (at once, with no video), releases itself and shows the main
+// menu, all inside the dialog's loop; the run must then carry on with the
+// intro it holds still alive.
+class HoldingErrorPresenter final : public platform::ErrorPresenter {
+public:
+    std::vector<QString> messages;
+    bool introAliveWhenClosed = false;
+    bool introEndedUnderTheDialog = false;
+    bool menuShownUnderTheDialog = false;
+
+    void present(const QString&, const QString& message) override {
+        messages.push_back(message);
+        QPointer<platform::Screen> intro = shared::screenSlot("TFFLIC");
+        auto ended = [&] { return intro.isNull() || static_cast<app::IntroScreen*>(intro.data())->over(); };
+        introEndedUnderTheDialog = ui::waitFor(ended, 5000);
+        // Whatever the loop would do with a released screen, it has done.
+        ui::waitFor([] { return false; }, 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        introAliveWhenClosed = !intro.isNull();
+        platform::Screen* menu = shared::screenSlot("TForm1").data();
+        menuShownUnderTheDialog = menu && menu->isVisible();
+    }
+};
+
+TEST_F(AppRunTest, AStartUpErrorHeldOpenUntilTheIntroEndsLeavesTheIntroAliveForTheRun) {
+    // The title's own fonts, so that the one fault is the missing list.
+    const char* binary = std::getenv("TAVENOR_BINARY_DIR");
+    ASSERT_NE(binary, nullptr);
+    for (const std::string& name : app::titleFontFiles()) {
+        QFile f(QString::fromStdString((fs::path(binary) / "fonts" / name).string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        discFile(name, f.readAll().toStdString());
+    }
+    discFile("data2\\ram00512", discwrite::listText(apptest::kGroupTitles));
+    discFile("data2\\ram0051", discwrite::listText(apptest::kPhrases));
+    platform::setClock(nullptr);
+    shared::screenHooks() = {};
+    state.sharedPlayer = nullptr;
+    HoldingErrorPresenter dialog;
+    platform::setErrorPresenter(&dialog);
+    app::ProgramParts parts;
+    parts.makePlayer = [] { return std::make_unique<platform::SimulatedPlayer>(); };
+    parts.createMainMenu = [] { return shared::createScreen<apptest::StandInMainMenu>(); };
+    app::Options options;
+    options.quitAfterMs = 300;
+
+    EXPECT_EQ(app::runProgram(*qApp, options, parts), 0);
+
+    ASSERT_EQ(dialog.messages.size(), 1u);
+    EXPECT_TRUE(dialog.messages[0].contains("data2\\ram00511")) << dialog.messages[0].toStdString();
+    EXPECT_TRUE(dialog.introEndedUnderTheDialog);
+    EXPECT_TRUE(dialog.menuShownUnderTheDialog);
+    EXPECT_TRUE(dialog.introAliveWhenClosed) << "the intro was destroyed inside the dialog's loop";
 }
 
 // ---- the program itself ----
@@ -191,6 +260,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_STATE_HOME", state_.path());
         env.insert("TAVENOR_NULL_AUDIO", "1");
+        for (const QString& name : without_) env.remove(name);
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         if (display)
@@ -223,6 +293,7 @@ protected:
 
     QString program_;
     QTemporaryDir disc_, state_;
+    QStringList without_;  // variables the program runs without
 };
 
 TEST_F(AppProcessTest, StartsOnAFixtureDiscPlaysTheIntroAndQuitsCleanly) {
@@ -245,10 +316,38 @@ TEST_F(AppProcessTest, StartsOnAFixtureDiscPlaysTheIntroAndQuitsCleanly) {
               "[drivers32]\nmsacm.l3codec=" + QDir(disc_.path()).absolutePath() + "/l3codecp.acm\n");
 }
 
+// Start-up as the startup benchmark measures it: no intro, and the run ends
+// at the main menu's first paint with the moment printed.
+TEST_F(AppProcessTest, WithoutTheIntroTheMainMenuPaintsFirstAndEndsTheRun) {
+    writeStartupDisc();
+    const Result r = run({"--disc", disc_.path(), "--windowed", "--no-intro", "--quit-after-first-paint"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("first-paint ")) << r.out.toStdString();
+    bool number = false;
+    EXPECT_GT(r.out.mid(12).trimmed().toLongLong(&number), 0);
+    EXPECT_TRUE(number) << r.out.toStdString();
+}
+
 TEST_F(AppProcessTest, WindowedRunQuitsCleanlyToo) {
     writeStartupDisc();
     const Result r = run({"--windowed", "--disc=" + disc_.path(), "--quit-after-ms=300"});
     ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+// The tests never let libdbus autolaunch a session bus (it can hang), and
+// the program itself starts and ends with no session bus at all.
+TEST_F(AppProcessTest, NeitherTheTestsNorTheProgramNeedASessionBus) {
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_FALSE(address.isEmpty()) << "a test process with no bus address may autolaunch one";
+    EXPECT_FALSE(address.startsWith("autolaunch:")) << address.toStdString();
+
+    writeStartupDisc();
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "AT_SPI_BUS_ADDRESS"})
+        without_.push_back(QString::fromLatin1(name));
+    const Result r = run({"--windowed", "--disc", disc_.path(), "--quit-after-ms", "500"});
+    ASSERT_TRUE(r.finished) << "the program hung without a session bus";
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 

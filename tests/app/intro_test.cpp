@@ -66,7 +66,9 @@ TEST_F(IntroTest, IsPlacedAsEveryScreenWithThePanelForTheVideo) {
     EXPECT_EQ(p1->geometry(), QRect(159, 122, 320, 240));
     EXPECT_EQ(p1->color(), QColor(Qt::black));
     EXPECT_EQ(sim->display(), p1);
-    EXPECT_TRUE(ui::findControl<platform::Picture>(intro, "Image1")->hasPicture());
+    auto* picture = ui::findControl<platform::Picture>(intro, "Image1");
+    EXPECT_TRUE(picture->hasPicture());
+    EXPECT_EQ(picture->geometry(), intro->rect()) << "the picture fills the window";
     EXPECT_EQ(screenStack().activeScreen(), intro);
     EXPECT_FALSE(menu->isVisible()) << "the main menu waits hidden";
 }

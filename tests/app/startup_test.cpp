@@ -157,6 +157,53 @@ TEST_F(StartupTest, UnwritableSystemIniIsNoError) {
     EXPECT_TRUE(fs::is_directory(systemIni()));
 }
 
+// A bare environment: no HOME, no XDG_STATE_HOME, a TMPDIR that is no
+// folder, or a state folder that cannot be made. The steps that write go,
+// with one line on stderr; the rest of the start-up still runs.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(StartupTest, WithoutAUsableStateDirectoryTheRunStillStarts) {
+    const fs::path notAFolder = stateDir() / "plain-file";
+    writeText(notAFolder, "x");
+    struct Case {
+        const char* name;
+        std::optional<fs::path> stateDirOverride;  // nullopt: found from the environment
+    };
+    for (const Case& c : {Case{"bare environment", std::nullopt},
+                          Case{"folder cannot be made", notAFolder / "tavenor"}}) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv home("HOME", nullptr), xdg("XDG_STATE_HOME", nullptr),
+            tmp("TMPDIR", "/nonexistent/tavenor-test-tmp");
+        platform::setStateDir(c.stateDirOverride.value_or(fs::path()));
+        platform::resetCursorTable();
+        writeStartupFiles();
+        writeCursor(QPoint(2, 3));
+
+        testing::internal::CaptureStderr();
+        createService();
+        const std::string stderrText = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(errors.shown.empty()) << errors.shown.front().message.toStdString();
+        EXPECT_EQ(state.textTitleList, apptest::kTextTitles);
+        EXPECT_EQ(state.windowsDir, "");
+        EXPECT_TRUE(platform::cursorIsSet(platform::kHandCursor)) << "the steps after it still ran";
+        EXPECT_NE(stderrText.find("no usable state directory"), std::string::npos) << stderrText;
+        EXPECT_EQ(stderrText.find("state directory"), stderrText.rfind("state directory")) << "said once";
+        EXPECT_FALSE(fs::exists(notAFolder / "tavenor"));
+    }
+}
+
 // ---- the decoder entry ----
 
 constexpr const char* kDisc = "/media/disc";

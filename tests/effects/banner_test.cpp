@@ -7,6 +7,8 @@
 #include <QImage>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace effects {
 // Plans print as their motion and numbers in test names and failures.
@@ -194,6 +196,31 @@ TEST(BannerSlices, AStripOfAnotherFormatLandsWithTheSameColours) {
     effects::drawTick(surface, strip, plan, phase);
     EXPECT_EQ(sliceAt(surface, 0, 0), 450);
     EXPECT_EQ(sliceAt(surface, 299, 59), 749);
+}
+
+// The games menu's left banner, step by step as its tick is written: 300
+// slices from a rising phase, then down by 299 when above 299, else up by 450.
+TEST(BannerWalk, LeftwardPhaseFollowsItsTickAsWrittenFromEveryStart) {
+    for (int start = 0; start < effects::kStripSlices; ++start) {
+        int written = start;
+        std::vector<std::pair<int, int>> writtenSlices;
+        for (int i = 1; i <= 300; ++i) {
+            ++written;
+            if (written == 750) written = 1;
+            writtenSlices.emplace_back(written, i - 1);
+        }
+        if (written > 299)
+            written -= 299;
+        else
+            written += 450;
+
+        int phase = start;
+        std::vector<std::pair<int, int>> walked;
+        effects::walkTick(effects::kGamesLeftBannerPlan, phase,
+                          [&](int strip, int label) { walked.emplace_back(strip, label); });
+        ASSERT_EQ(walked, writtenSlices) << "from phase " << start;
+        ASSERT_EQ(phase, written) << "from phase " << start;
+    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(EffectsRotatingPictureTest, ShowsTheFramesInTurnEvery50MsAndWrapsAfter100
     EXPECT_EQ(shown(), 6);
     advance(50);
     EXPECT_EQ(rotating.frame(), 7);
-    EXPECT_EQ(shown(), 6) << "a frame the library lacks leaves the last one";
+    EXPECT_EQ(shown(), 0) << "a frame the library lacks is an empty frame";
     advance(50 * 93);
     EXPECT_EQ(shown(), 100);
     advance(50);

@@ -222,6 +222,20 @@ TEST_P(FontFileTest, NothingReachesIntoTheBandBelow) {
     }
 }
 
+TEST_P(FontFileTest, NothingOverTheFirstLineIsCutByTheTopOfItsWindow) {
+    // A window's first line stands 5 pixels below the top of its label, and
+    // nothing above the label is drawn: every glyph, marks over tall letters
+    // included, keeps its ink within those rows.
+    const int roomAbove = 5 + QFontMetrics(font).ascent();
+    for (int code = 0; code < 256; ++code) {
+        if (!drawn(code)) continue;
+        const auto glyphs = raw.glyphIndexesForString(glyph(code));
+        ASSERT_EQ(glyphs.size(), 1);
+        const QRectF box = raw.pathForGlyph(glyphs[0]).boundingRect();
+        EXPECT_GE(box.top(), -roomAbove) << "code " << code;
+    }
+}
+
 TEST_P(FontFileTest, GlyphTextIsDrawnAsStoredAndUnicodeIsShaped) {
     auto layoutGlyphs = [&](const QString& text) {
         QTextLayout layout(text, font);

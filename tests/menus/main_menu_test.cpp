@@ -3,6 +3,7 @@
 // targets and coming back starts all three again; the speaker, the hover
 // panels, the highlight and the exit button.
 #include "menu_fixture.h"
+#include "platform/error.h"
 
 #include "platform/media_player.h"
 
@@ -90,6 +91,53 @@ TEST_F(MainMenuTest, AnItemOpensItsTargetAndComingBackStartsTheMenuAgain) {
     EXPECT_EQ(opens(), 1) << "the narration starts again from the beginning";
     EXPECT_EQ(player.position(), 0);
     EXPECT_EQ(player.mode(), platform::MediaMode::Playing);
+}
+
+// A target whose creation fails (a file it cannot work without): one
+// dialog, the target never opens, and the menu goes on as if it had been
+// left and come back: its banner, picture and narration run again.
+class FailingScreen final : public platform::Screen {
+public:
+    FailingScreen() : platform::Screen(QStringLiteral("TForm2")) { resize(640, 480); }
+    void onCreate() override { throw platform::Error::fileOpen("data2\\ram0013"); }
+};
+
+TEST_F(MainMenuTest, AnItemWhoseTargetCannotBeCreatedLeavesTheMenuRunning) {
+    writeNarration();
+    openMenu();
+    menu->setOpener(5, [] { return new FailingScreen; });
+    advance(1001);
+    ASSERT_TRUE(service->titleBanner.running());
+
+    ui::click(menu, "Img5");
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(errors.shown[0].message.contains("data2\\ram0013"));
+    EXPECT_EQ(platform::screenStack().activeScreen(), menu);
+    EXPECT_TRUE(shared::screenSlot("TForm2").isNull()) << "the failed target is gone";
+    EXPECT_TRUE(service->titleBanner.running());
+    EXPECT_TRUE(menu->rotatingPicture().running());
+    EXPECT_TRUE(menu->narration().timer().enabled());
+}
+
+// A narration that cannot be played is tried again at every activation; the
+// user hears of it once, later attempts go to stderr.
+TEST_F(MainMenuTest, AnUnplayableNarrationIsReportedOncePerRun) {
+    writeNarration();
+    player.setUnplayable(menus::kMainMenuNarration);
+    openMenu();
+    testing::internal::CaptureStderr();
+    advance(1001);
+    for (int round = 0; round < 3; ++round) {
+        auto* cover = shared::openScreen<ProbeScreen>(menu.data(), "TForm2");
+        shared::exitScreen(cover);
+        ui::processDeferredDeletes();
+        ASSERT_EQ(platform::screenStack().activeScreen(), menu);
+        advance(1001);
+    }
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(errors.shown[0].message.contains("data3\\dat640.dat")) << errors.shown[0].message.toStdString();
+    EXPECT_NE(stderrText.find("data3\\dat640.dat"), std::string::npos) << stderrText;
 }
 
 TEST_F(MainMenuTest, ItemsWriteTheirTargetsSelectorsAndItemsWithoutATargetOpenNothing) {

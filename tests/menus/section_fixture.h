@@ -8,6 +8,7 @@
 #include "menu_fixture.h"
 #include "platform/media_player.h"
 #include "platform/screen_stack.h"
+#include "readers/readers.h"
 #include "shared/screens.h"
 #include "skin/skin.h"
 #include "support/ui.h"
@@ -30,6 +31,10 @@ protected:
         service = std::make_unique<effects::ServiceEffects>();
         shared::state.narrationOn = true;
         for (int n = 1; n <= 427; ++n) shared::state.textTitleList.push_back("title " + std::to_string(n));
+        // The readers the items open need their text store to open at all;
+        // what it holds does not matter here.
+        discFile(readers::kTextStoreIndex);
+        discFile(readers::kTextStoreRecords);
     }
     void TearDown() override {
         ui::ScreenFixture::TearDown();

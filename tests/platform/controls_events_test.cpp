@@ -103,6 +103,18 @@ TEST_F(ControlEvents, ClickDoubleClickAndTheirOrder) {
     doubleClickAt(pic, QPoint(20, 20));
     EXPECT_EQ(log, (std::vector<std::string>{"p:down", "p:click", "p:up", "p:dblclick", "p:down2", "p:up"}));
 
+    // Picture and label buttons that take no double click: each press is a
+    // press, each release over them a click.
+    for (ControlCore* button : std::initializer_list<ControlCore*>{
+             make<Picture>("pb", QRect(70, 10, 50, 50)), make<Label>("lb", QRect(130, 10, 50, 50))}) {
+        button->setOnDoubleClick({});
+        log.clear();
+        const std::string n = button->name().toStdString();
+        doubleClickAt(button->widget(), QPoint(20, 20));
+        EXPECT_EQ(log, (std::vector<std::string>{n + ":down", n + ":click", n + ":up", n + ":down", n + ":click",
+                                                 n + ":up"}));
+    }
+
     // Released outside, or with the right button: no click.
     log.clear();
     pressAt(pic, QPoint(5, 5));

@@ -89,18 +89,36 @@ protected:
     int advance = 0;
 };
 
-TEST_F(ControlMemo, TheTextIsCutAtCrLfWithNoEmptyLastLine) {
-    memo->setWordWrap(false);
+TEST_F(ControlMemo, TheTextIsCutAtCrLfAndTheFinalBreakOpensNoLine) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    // The final CR LF ends the last line; a blank line before it is a line
+    // of the text, so a text that ends in a blank line keeps it.
+    const Case cases[] = {
+        {"", {}},
+        {"\r\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"A\r\nB", {"A", "B"}},
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"A\r\nB\r\n\r\n", {"A", "B", ""}},
+        {"one\r\ntwo\r\n\r\nthree\r\n", {"one", "two", "", "three"}},
+        // A lone LF is a glyph of the line, not a break.
+        {"a\nb", {"a\nb"}},
+    };
+    for (bool wrap : {false, true}) {
+        memo->setWordWrap(wrap);
+        for (const Case& c : cases) {
+            memo->setText(c.text);
+            EXPECT_EQ(memo->lines(), c.lines) << "wrap " << wrap << ": " << testing::PrintToString(c.text);
+            EXPECT_EQ(memo->lineCount(), int(c.lines.size()));
+        }
+    }
     memo->setText("one\r\ntwo\r\n\r\nthree\r\n");
-    EXPECT_EQ(memo->lines(), (std::vector<std::string>{"one", "two", "", "three"}));
     EXPECT_EQ(memo->text(), "one\r\ntwo\r\n\r\nthree");
     EXPECT_EQ(memo->line(3), "three");
     EXPECT_THROW(memo->line(4), platform::Error);
-    memo->setText("");
-    EXPECT_EQ(memo->lineCount(), 0);
-    // A lone LF is a glyph of the line, not a break.
-    memo->setText("a\nb");
-    EXPECT_EQ(memo->lineCount(), 1);
 }
 
 TEST_F(ControlMemo, WordWrapBreaksAfterTheLastSpaceThatFitsOrInsideALongWord) {

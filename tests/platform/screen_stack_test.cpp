@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QPointer>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -50,12 +51,15 @@ private:
 };
 
 class ScreenStackTest : public ui::ScreenFixture {
-protected:
+public:
+    using ui::ScreenFixture::onModal;
     LoggingScreen* make(const QString& name) {
         auto* s = new LoggingScreen(name, log);
         s->runCreate();
         return s;
     }
+
+protected:
     // A shown with nothing above it, log cleared.
     LoggingScreen* base() {
         auto* a = make("A");
@@ -175,6 +179,51 @@ TEST_F(ScreenStackTest, ScreensShownFromAnActivationHandlerStillPairEveryActivat
     EXPECT_EQ(stack().activeScreen(), b);
 }
 
+// A screen that moves the pointer on activation (the readers centre it)
+// must be on the desktop by then, or the move lands on the screen beneath.
+TEST_F(ScreenStackTest, ActivationRunsOnceTheScreensWindowIsOnTheDesktop) {
+    auto* a = base();
+    auto* b = make("B");
+    bool shownAtActivation = false, exposedAtActivation = false;
+    b->whenActivated = [&] {
+        shownAtActivation = b->windowHandle() && b->windowHandle()->isVisible();
+        exposedAtActivation = b->windowHandle() && b->windowHandle()->isExposed();
+    };
+    b->showScreen();
+    EXPECT_TRUE(shownAtActivation) << "activated inside its show event, before its window was shown";
+    EXPECT_EQ(stack().activeScreen(), b);
+    EXPECT_EQ(log, (Log{"B create", "B show", "A deactivate", "B activate"}));
+
+    // Where the window system maps windows, the exposure is waited for too;
+    // meanwhile no screen is active.
+    b->hide();
+    ASSERT_EQ(stack().activeScreen(), a);
+    stack().setAwaitExposure(true);
+    log.clear();
+    exposedAtActivation = false;
+    b->showScreen();
+    // The offscreen platform reports the exposure through the event loop.
+    ASSERT_FALSE(b->windowHandle()->isExposed());
+    EXPECT_EQ(stack().activeScreen(), nullptr);
+    EXPECT_EQ(log, (Log{"B show", "A deactivate"}));
+    EXPECT_TRUE(ui::waitFor([&] { return stack().activeScreen() == b; }, 2000));
+    EXPECT_TRUE(exposedAtActivation);
+    EXPECT_EQ(log, (Log{"B show", "A deactivate", "B activate"}));
+
+    // A window the system never reports exposed is activated after a while.
+    b->hide();
+    QCoreApplication::processEvents();  // the hidden window is no longer exposed
+    log.clear();
+    b->showScreen();
+    ASSERT_FALSE(b->windowHandle()->isExposed());
+    advance(platform::ScreenStack::kExposureWaitMs - 1);
+    EXPECT_EQ(stack().activeScreen(), nullptr);
+    advance(1);
+    EXPECT_EQ(stack().activeScreen(), b);
+    EXPECT_EQ(log, (Log{"B show", "A deactivate", "B activate"}));
+    stack().setAwaitExposure(std::nullopt);
+}
+
 TEST_F(ScreenStackTest, AModalScreenHoldsTheCallerUntilItIsHiddenAndGivesItsResult) {
     auto* a = base();
     auto* dialog = make("Tform57");
@@ -206,6 +255,85 @@ TEST_F(ScreenStackTest, AModalScreenReleasedFromItsOwnExitEndsItsLoop) {
     ui::processDeferredDeletes();
     EXPECT_TRUE(dialog.isNull());
 }
+
+// Each of the program's nested loops: a modal screen, the error dialog, a
+// message box. What runs inside is given as a callback.
+struct NestedLoopCase {
+    const char* name;
+    void (*run)(ScreenStackTest& test, const std::function<void()>& inside);
+};
+
+void PrintTo(const NestedLoopCase& c, std::ostream* os) { *os << c.name; }
+
+struct CallbackErrorPresenter final : platform::ErrorPresenter {
+    std::function<void()> inside;
+    void present(const QString&, const QString&) override { inside(); }
+};
+
+struct CallbackMessagePresenter final : platform::MessagePresenter {
+    std::function<void()> inside;
+    platform::MessageResult present(const QString&, const QString&, platform::MessageButtons) override {
+        inside();
+        return platform::MessageResult::Ok;
+    }
+};
+
+class NestedLoopRelease : public ScreenStackTest, public ::testing::WithParamInterface<NestedLoopCase> {};
+
+// Whoever waits in a nested loop may hold any screen: one released meanwhile
+// (by a timer ticking in the loop, say) must outlive the loop, and showing
+// it afterwards must do nothing.
+TEST_P(NestedLoopRelease, AScreenReleasedInsideLivesUntilTheLoopHasClosed) {
+    auto* a = base();
+    QPointer<LoggingScreen> b = make("B");
+    b->showScreen();
+    bool aliveInside = false;
+    GetParam().run(*this, [&] {
+        b->release();
+        ui::processDeferredDeletes();
+        QCoreApplication::processEvents();
+        aliveInside = !b.isNull();
+    });
+    EXPECT_TRUE(aliveInside) << "destroyed inside the loop";
+    ASSERT_FALSE(b.isNull()) << "destroyed before the caller got control back";
+    EXPECT_TRUE(b->isReleased());
+    b->showScreen();
+    EXPECT_FALSE(b->isVisible()) << "a released screen is never shown again";
+    EXPECT_EQ(stack().activeScreen(), a);
+    ui::processDeferredDeletes();
+    EXPECT_TRUE(b.isNull()) << "destroyed once the loop has closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, NestedLoopRelease,
+    ::testing::Values(
+        NestedLoopCase{"ModalScreen",
+                       [](ScreenStackTest& t, const std::function<void()>& inside) {
+                           QPointer<platform::Screen> dialog = t.make("Tform57");
+                           t.onModal([inside](platform::Screen* d) {
+                               inside();
+                               d->release();
+                           });
+                           dialog->showModal();
+                           EXPECT_FALSE(dialog.isNull()) << "the modal screen outlives its own loop too";
+                       }},
+        NestedLoopCase{"ErrorDialog",
+                       [](ScreenStackTest&, const std::function<void()>& inside) {
+                           CallbackErrorPresenter presenter;
+                           presenter.inside = inside;
+                           platform::setErrorPresenter(&presenter);
+                           platform::reportError("Cannot open file data2\\ram00511");
+                           platform::setErrorPresenter(nullptr);
+                       }},
+        NestedLoopCase{"MessageBox",
+                       [](ScreenStackTest&, const std::function<void()>& inside) {
+                           CallbackMessagePresenter presenter;
+                           presenter.inside = inside;
+                           platform::setMessagePresenter(&presenter);
+                           platform::messageBox("tavenor", "question");
+                           platform::setMessagePresenter(nullptr);
+                       }}),
+    [](const ::testing::TestParamInfo<NestedLoopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenStackTest, EscapeClicksTheExitControlOnlyOnScreensThatHandleKeys) {
     for (bool handles : {true, false}) {

@@ -80,6 +80,19 @@ TEST_F(Form17Test, TheSpeakerOffLeavesTheScreenSilent) {
     EXPECT_FALSE(control("Panel1")->isVisible());
 }
 
+// Quick clicks come to the arrow as a double click; each is still a step.
+TEST_F(Form17Test, TwoQuickClicksOnAnArrowAreTwoSteps) {
+    writeDisc(20);
+    auto* reader = openGroup(1);
+    ui::doubleClick(control("ldnmts"));
+    EXPECT_EQ(reader->topLine(), 2);
+    ui::doubleClick(control("ldnmts"));
+    ui::doubleClick(control("ldnmts"));
+    EXPECT_EQ(reader->topLine(), 6);
+    ui::doubleClick(control("lupmts"));
+    EXPECT_EQ(reader->topLine(), 4);
+}
+
 // The walk through the real screen: the arrow keys go to the line store,
 // which has the focus, and move the pointer over the buttons.
 TEST_F(Form17Test, FourteenDownsThenEnterScrollOneLineUp) {
@@ -166,14 +179,23 @@ TEST_F(Form17Test, ACloseRequestIsTheExit) {
     EXPECT_TRUE(released());
 }
 
-TEST_F(Form17Test, MissingFilesAreReportedAndTheScreenStillLeaves) {
+// A file the reader cannot work without: one dialog naming it, and the
+// reader never opens; its caller stays the active screen.
+TEST_F(Form17Test, AMissingFileIsReportedOnceAndTheReaderDoesNotOpen) {
     discFile(readers::kTopicGroupIndex, discwrite::indexText({{1, 0}}));
-    openGroup(1);
-    ASSERT_FALSE(errors.shown.empty());
+    shared::state.groupSelector = 1;
+    caller = shared::createScreen<readertest::Caller>();
+    caller->showScreen();
+    QPointer<readers::Tform17> reader;
+    platform::guard([&] {
+        reader = shared::openScreen<readers::Tform17>(caller.data());
+        ADD_FAILURE() << "the opener's handler went on past the failed creation";
+    });
+    ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_TRUE(errors.shown.front().message.contains("data2\\ram0086")) << errors.shown.front().message.toStdString();
-    EXPECT_EQ(screen->lineCount(), 0);
-    ui::click(control("m6"));
-    EXPECT_TRUE(released());
+    EXPECT_EQ(platform::screenStack().activeScreen(), caller.data());
+    ui::processDeferredDeletes();
+    EXPECT_TRUE(shared::screenSlot("Tform17").isNull()) << "the failed reader is gone";
 }
 
 }  // namespace

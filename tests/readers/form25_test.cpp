@@ -59,10 +59,10 @@ TEST_F(Form25Test, FiveLinesFillFiveSlotsAndRestoreTheRest) {
     label->updateSurface();
     platform::controlOf(control("labmtn"))->fireClick();
 
-    // The top 5 pixels are never touched.
-    const QImage top = grabbed(QRect(window.topLeft(), QSize(window.width(), 5)));
-    for (int y = 0; y < top.height(); ++y)
-        for (int x = 0; x < top.width(); ++x) ASSERT_EQ(top.pixel(x, y), kStale) << x << "," << y;
+    // The 5 rows above the first slot, where its marks may stand, are
+    // restored too (these lines have no mark there).
+    const QRect topRows(window.topLeft(), QSize(window.width(), 5));
+    EXPECT_EQ(grabbed(topRows), backgroundAt(topRows));
 
     // Slots 0 to 4: restored, then inked.
     for (int j = 0; j < 5; ++j) {

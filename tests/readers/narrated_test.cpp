@@ -63,6 +63,20 @@ TEST_P(NarratedTest, AMissingNarrationLeavesNoBar) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
+// A title line the list lacks: one dialog naming the list and the line; the
+// text and its narration are not lost to it.
+TEST_P(NarratedTest, AMissingTitleLineIsNamedAndCostsNothingElse) {
+    discFile(content::narrationFileName(9));
+    shared::state.textTitleList.resize(5);
+    auto* reader = openWith(9);
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(errors.shown[0].message.toStdString(), "data2\\ram00511 has no line 9 (it holds 5)");
+    EXPECT_EQ(reader->view().store().textLines(), storeLines(9));
+    advance(1000);
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_EQ(errors.shown.size(), 1u);
+}
+
 TEST_P(NarratedTest, CoveringTheScreenClosesItsNarration) {
     discFile(content::narrationFileName(4));
     auto* reader = openWith(4);

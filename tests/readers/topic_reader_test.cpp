@@ -242,12 +242,16 @@ TEST_P(TopicKinds, AClickOpensWhatTheKindNames) {
     EXPECT_EQ(reader->view().lineCount(), 0);
     if (!c.opens) {
         EXPECT_EQ(active(), reader);
-        if (c.selector) EXPECT_EQ(*c.selector, before);
+        if (c.selector) {
+            EXPECT_EQ(*c.selector, before);
+        }
         return;
     }
     ASSERT_NE(active(), reader);
     EXPECT_EQ(active()->className(), QString::fromLatin1(c.opens));
-    if (c.selector) EXPECT_EQ(*c.selector, 30);
+    if (c.selector) {
+        EXPECT_EQ(*c.selector, 30);
+    }
     ASSERT_TRUE(readers::topicKind(c.kind));
     EXPECT_STREQ(readers::topicKind(c.kind)->screen, c.opens);
 }

@@ -6,14 +6,20 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
 #include "skin/art.h"
+#include "skin/ornament.h"
+#include "skin/scene.h"
 #include "skin/skin.h"
 #include "support/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -125,6 +131,50 @@ TEST_F(SkinTest, PanelsAndTheSwitchedOnLookDifferOnlyWhereTheyLie) {
     const QRect speaker = rectOf("Label12").translated(-rectOf("Image6").topLeft());
     for (QPoint p : differences(drawn("Image6"), background.copy(rectOf("Image6"))))
         ASSERT_TRUE(speaker.contains(p)) << p.x() << "," << p.y();
+}
+
+// The about and credits panels rise over their plaques at the screen's
+// edges: the caption stays whole inside the plate, and nothing of the lit
+// look (its glow) reaches the panel's edges, where the ground goes on
+// around it.
+TEST_F(SkinTest, RaisedPanelsKeepTheirCaptionWholeAndFadeOutBeforeTheirEdges) {
+    const skin::Scene scene = skin::sceneOf("TForm1", table());
+    const QImage background = drawn("Image1").convertToFormat(QImage::Format_RGB32);
+    for (const char* panel : {"Image4", "Image5"}) {
+        SCOPED_TRACE(panel);
+        const skin::Element* look = scene.find(QString::fromUtf8(panel));
+        ASSERT_TRUE(look);
+        ASSERT_EQ(look->part, Part::HoverPanel);
+        const skin::Element* label = nullptr;
+        for (const auto& e : scene.elements)
+            if (e.part == Part::LabelButton && look->rect.contains(e.rect)) label = &e;
+        ASSERT_TRUE(label);
+        const auto layout = skin::plaqueLayout(QRectF(look->rect), label->caption, skin::Look::Lit);
+        EXPECT_TRUE(layout.plate.contains(layout.caption))
+            << "caption " << layout.caption.top() << ".." << layout.caption.bottom() << " outside the plate "
+            << layout.plate.top() << ".." << layout.plate.bottom();
+
+        // Outside the plaque's arch (and a little room for its edge), the
+        // raised panel is the ground it covers, up to the panel's edges.
+        const QImage raised = drawn(panel).convertToFormat(QImage::Format_RGB32);
+        const QImage under = background.copy(look->rect);
+        const QPainterPath arch =
+            skin::ornament::pointedArch(layout.plate, 0.5).translated(-QPointF(look->rect.topLeft()));
+        QPainterPathStroker edge;
+        edge.setWidth(8);
+        const QPainterPath nearArch = arch.united(edge.createStroke(arch));
+        int worst = 0, compared = 0;
+        for (int y = 0; y < raised.height(); ++y)
+            for (int x = 0; x < raised.width(); ++x) {
+                if (nearArch.contains(QPointF(x + 0.5, y + 0.5))) continue;
+                const QRgb a = raised.pixel(x, y), b = under.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+                ++compared;
+            }
+        EXPECT_GT(compared, 50);
+        EXPECT_LE(worst, 6) << "the glow shows beside the plaque, out to the panel's edges";
+    }
 }
 
 TEST_F(SkinTest, CaptionsArePaintedWhereTheirTransparentControlsLie) {

@@ -206,6 +206,7 @@ void ScreenFixture::SetUp() {
     platform::setClock(&clock);
     clock.setAfterFire([] { processDeferredDeletes(); });
     platform::setErrorPresenter(&errors);
+    platform::forgetShownMediaErrors();
     platform::setMessagePresenter(&messages);
     platform::setBeepHandler([this] { ++beeps; });
     platform::resetHelp();

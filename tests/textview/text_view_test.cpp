@@ -297,7 +297,7 @@ TEST_F(TextViewScreen, BodyFaceDrawsEachGlyphWhereItsAdvancesPutIt) {
     expected.fill(Qt::transparent);
     {
         QPainter p(&expected);
-        p.drawImage(QPoint(0, 5), background, QRect(label.topLeft() + QPoint(0, 5), label.size()));
+        p.drawImage(QPoint(0, 0), background, QRect(label.topLeft(), label.size()));
         p.setFont(font);
         p.setPen(QColor(0, 0, 128));
         int x = label.width() - 5;

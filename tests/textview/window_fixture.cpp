@@ -47,7 +47,7 @@ QImage Window::expected(const std::vector<std::string>& lines, int topLine, QRgb
     image.fill(before);
     const QPoint origin = params.labelRect.topLeft();
     const int restoredEnd = std::min(image.height(), textview::slotTop(style.windowLines) + 30);
-    for (int y = textview::kFirstSlotTop; y < restoredEnd; ++y)
+    for (int y = 0; y < restoredEnd; ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, background.pixel(origin.x() + x, origin.y() + y));
     int slot = 0;
@@ -61,8 +61,8 @@ QImage Window::expected(const std::vector<std::string>& lines, int topLine, QRgb
 }
 
 std::vector<QRect> Window::expectedBands(int drawn) const {
-    std::vector<QRect> out;
     const int width = surface.width();
+    std::vector<QRect> out{QRect(0, 0, width, textview::kFirstSlotTop)};
     for (int j = 0; j < drawn; ++j) out.emplace_back(0, textview::slotTop(j), width, style.drawnBand);
     for (int j = drawn; j <= style.windowLines; ++j)
         out.emplace_back(0, textview::slotTop(j), width, 30);

@@ -1,6 +1,6 @@
 #pragma once
 // A text window on a patterned background, and the pixels the window must
-// show: the label's first 5 rows untouched, every band from slot 0 to slot
+// show: the label's first 5 rows and every band from slot 0 to slot
 // windowLines restored from the background under the label, and each drawn
 // line's glyph boxes in its slot.
 

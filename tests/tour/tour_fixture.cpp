@@ -7,6 +7,10 @@
 #include "platform/media_player.h"
 #include "platform/mpv_player.h"
 #include "readers/text_reader.h"
+#include "platform/controls/control.h"
+#include "platform/controls/picture.h"
+#include "platform/layout.h"
+#include "skin/palette.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -16,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -68,7 +74,7 @@ void TourTest::skipTheIntro() {
     // is released: it is held only as long as it lives.
     QPointer<platform::Screen> intro = shared::screenSlot(QStringLiteral("TFFLIC")).data();
     ASSERT_TRUE(intro);
-    QTest::qWaitForWindowExposed(intro);
+    (void)QTest::qWaitForWindowExposed(intro);  // the intro may be gone before it shows
     advance(100);  // the first tick starts the video
     if (intro && intro->isVisible() && !intro->isReleased()) ui::click(intro);
     ASSERT_TRUE(advanceUntil([this] { return menu() && active() == menu(); })) << "the main menu never came";
@@ -205,8 +211,62 @@ void TourTest::runTourOnce(const std::function<void()>& walk, int budgetMs) {
     for (const auto& e : errors.shown) ADD_FAILURE() << "error dialog: " << e.message.toStdString();
 }
 
+namespace {
+
+double luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+const platform::ControlSpec* specOf(const QWidget* w) {
+    const platform::ControlCore* core = platform::controlOf(const_cast<QWidget*>(w));
+    return core ? core->spec() : nullptr;
+}
+
+bool isCaptionArea(const platform::ControlSpec& row) {
+    if (row.role == platform::Role::Caption) return true;
+    const bool painted = row.arabicCaption && *row.arabicCaption;
+    return painted && row.kind == platform::ControlKind::Label &&
+           (row.role == platform::Role::Item || row.role == platform::Role::Button);
+}
+
+}  // namespace
+
+std::vector<CaptionContrast> captionContrasts(const QWidget* screen) {
+    std::vector<CaptionContrast> out;
+    const platform::Picture* background = nullptr;
+    for (const auto* picture : screen->findChildren<platform::Picture*>()) {
+        const platform::ControlSpec* row = specOf(picture);
+        if (row && row->role == platform::Role::Background && picture->hasPicture()) background = picture;
+    }
+    if (!background) return out;
+    const QImage ground = background->picture().convertToFormat(QImage::Format_RGB32);
+    const QPoint groundOrigin = background->mapTo(screen, background->pictureRect().topLeft());
+    for (const auto* w : screen->findChildren<QWidget*>()) {
+        const platform::ControlSpec* row = specOf(w);
+        if (!row || !isCaptionArea(*row) || w->isHidden()) continue;
+        const QRect area = QRect(w->mapTo(screen, QPoint(0, 0)), w->size()).translated(-groundOrigin) & ground.rect();
+        if (area.isEmpty()) continue;
+        std::vector<double> under;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) under.push_back(luminance(ground.pixel(x, y)));
+        std::nth_element(under.begin(), under.begin() + std::ptrdiff_t(under.size() / 2), under.end());
+        const double groundL = under[under.size() / 2];
+        const double inkL = luminance(row->font.color ? *row->font.color : skin::palette::ivory.rgb());
+        const double ratio = (std::max(groundL, inkL) + 0.05) / (std::min(groundL, inkL) + 0.05);
+        out.push_back({w->objectName(), ratio});
+    }
+    return out;
+}
+
 void saveShot(QWidget* screen, const QString& name) {
     ASSERT_TRUE(screen);
+    for (const CaptionContrast& c : captionContrasts(screen))
+        EXPECT_GE(c.ratio, kMinimumCaptionContrast)
+            << name.toStdString() << ": " << c.control.toStdString() << " does not read on its ground";
     const QImage image = ui::grab(screen).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(image.deviceIndependentSize().toSize(), screen->size()) << name.toStdString();
     // A screen that drew nothing is one colour from corner to corner.

@@ -23,6 +23,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tour {
 
@@ -92,6 +93,22 @@ private:
 // folder (scripts/screenshots sets it); name is the screen's class, or
 // <Class>-<state> for a further look of the same screen. Without the
 // variable it only checks that the picture is a whole, non-blank screen.
+// Either way it checks that every title and caption of the screen reads
+// well on the artwork behind it (captionContrasts), so every screen with a
+// shot is checked.
 void saveShot(QWidget* screen, const QString& name);
+
+// The contrast ratio (1 to 21, as the web's accessibility guidelines count
+// it) of each title and caption area of a screen: the ink of every control
+// whose row is a caption, or carries a caption the skin paints, against the
+// ground the screen's background picture gives it there (the median
+// luminance under the control). Ink is the row's text colour, else the
+// skin's caption ivory.
+struct CaptionContrast {
+    QString control;
+    double ratio = 0;
+};
+std::vector<CaptionContrast> captionContrasts(const QWidget* screen);
+inline constexpr double kMinimumCaptionContrast = 4.5;
 
 }  // namespace tour

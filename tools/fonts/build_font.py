@@ -38,6 +38,17 @@ LETTER_ASCENT = 800      # above alef and lam; hamza and marks may reach higher
 LETTER_DESCENT = 660     # below the deepest descenders and the marks under them
 BAND_PIXELS = 25
 FONT_PIXELS = 27
+# Above the first line of a window there are only the label's top rows (its
+# first slot starts this many pixels down), and nothing above the label is
+# ever drawn: a mark over the first line that reached higher would be cut.
+# So every mark keeps its ink below MARK_CEILING, half a pixel inside those
+# rows; one too tall to fit between the letters' ascent and that ceiling is
+# drawn smaller, standing on MARK_FLOOR, just above the tallest letters.
+FIRST_SLOT_TOP_PIXELS = 5
+MARK_FLOOR = LETTER_ASCENT + 10
+UNITS_PER_EM = round((LETTER_ASCENT + LETTER_DESCENT) * FONT_PIXELS / BAND_PIXELS)
+ASCENT_PIXELS = math.ceil(LETTER_ASCENT * FONT_PIXELS / UNITS_PER_EM)
+MARK_CEILING = math.floor((ASCENT_PIXELS + FIRST_SLOT_TOP_PIXELS - 0.5) * UNITS_PER_EM / FONT_PIXELS)
 
 # Letter forms whose advances set where a mark sits (see mark_offset).
 LETTER_FORMS = {"initial", "medial", "final", "isolated", "two-form-final",
@@ -113,9 +124,12 @@ class FontBuilder:
         self.order.append(name)
 
     def add_composite(self, name, components, advance):
+        """Components as (glyph, dx, dy) or (glyph, dx, dy, scale)."""
         pen = TTGlyphPen(self.glyf)
-        for component, dx, dy in components:
-            pen.addComponent(component, (1, 0, 0, 1, int(round(dx)), int(round(dy))))
+        for component in components:
+            glyph, dx, dy = component[:3]
+            scale = component[3] if len(component) > 3 else 1
+            pen.addComponent(glyph, (scale, 0, 0, scale, int(round(dx)), int(round(dy))))
         self.add_glyph(name, pen.glyph(), advance)
 
     def add_empty(self, name, advance):
@@ -156,6 +170,21 @@ class FontBuilder:
         x0, _, x1, _ = self.bounds(components)
         dx = centre - (x0 + x1) / 2
         return max(dx, -x0)
+
+    def fit_under_ceiling(self, components):
+        """Components of a placed mark moved down, or drawn smaller about
+        its centre, so that its ink ends at MARK_CEILING at the highest."""
+        x0, y0, x1, y1 = self.bounds(components)
+        if y1 <= MARK_CEILING:
+            return components
+        top = MARK_CEILING - 1  # offsets are rounded to whole units
+        room = top - MARK_FLOOR
+        if y1 - y0 <= room:
+            return [(n, x, y - (y1 - top)) for n, x, y in components]
+        scale = room / (y1 - y0)
+        cx = (x0 + x1) / 2
+        return [(n, cx + (x - cx) * scale, MARK_FLOOR + (y - y0) * scale, scale)
+                for n, x, y in components]
 
 
 # Outlines for the special codes Amiri has no character for. Coordinates are
@@ -229,7 +258,8 @@ def build_code_glyphs(builder, rows):
         if row.form == "mark":
             components = builder.mark_components(chars)
             dx = builder.mark_offset(components, mark_centre)
-            builder.add_composite(name, [(n, x + dx, y) for n, x, y in components], 0)
+            placed = builder.fit_under_ceiling([(n, x + dx, y) for n, x, y in components])
+            builder.add_composite(name, placed, 0)
         elif row.form == "space":
             builder.add_empty(name, builder.advance(builder.cmap[chars[0]]))
         elif chars == [0x0640] and KASHIDA_GLYPH in builder.glyf:
@@ -245,6 +275,8 @@ def build_code_glyphs(builder, rows):
         box = builder.bounds([(name, 0, 0)])
         if box is not None and box[1] < -LETTER_DESCENT:
             sys.exit(f"code {row.code} ({row.name}) reaches below the descent: {box[1]:.0f}")
+        if box is not None and box[3] > MARK_CEILING:
+            sys.exit(f"code {row.code} ({row.name}) reaches above the first line's room: {box[3]:.0f}")
         mapping[PRIVATE_BASE + row.code] = name
     return mapping
 
@@ -263,7 +295,7 @@ def install(builder, mapping):
 
 def set_metrics(font):
     head, hhea, os2 = font["head"], font["hhea"], font["OS/2"]
-    head.unitsPerEm = round((LETTER_ASCENT + LETTER_DESCENT) * FONT_PIXELS / BAND_PIXELS)
+    head.unitsPerEm = UNITS_PER_EM
     hhea.ascent = os2.sTypoAscender = LETTER_ASCENT
     hhea.descent = os2.sTypoDescender = -LETTER_DESCENT
     hhea.lineGap = os2.sTypoLineGap = 0

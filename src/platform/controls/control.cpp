@@ -170,6 +170,10 @@ bool ControlCore::mouseReleased(QMouseEvent* e) {
 }
 
 bool ControlCore::mouseDoubleClicked(QMouseEvent* e) {
+    // A picture or label that takes no double click is a button: the second
+    // of two quick presses is a press of its own, and its release a click
+    // (two quick clicks on an arrow are two steps).
+    if (layer_ == Layer::Graphic && !onDoubleClick_) return mousePressed(e);
     // The release that follows a double click is no click of its own.
     pressedInside_ = false;
     if (onDoubleClick_ && !run([this] { onDoubleClick_(*this); }).alive) return false;

@@ -13,7 +13,10 @@
 // Mouse events follow the order the screens expect: a press fires
 // onMouseDown; a left release over the control that was pressed fires onClick
 // and then onMouseUp; a double click fires onDoubleClick and then onMouseDown
-// again (with doubleClick set). A standard widget (scroll bar, list, edit)
+// again (with doubleClick set). A graphic control with no onDoubleClick (the
+// screens' picture and label buttons) takes each press as a press: the second
+// press of a double click fires onMouseDown, and its release onClick. A
+// standard widget (scroll bar, list, edit)
 // acts on the event first. No mouse event passes on to the parent. Moves
 // arrive without a button held.
 //

@@ -162,8 +162,8 @@ const std::vector<std::string>& Memo::lines() const {
         for (const LinePiece& p : breakLine(l.size(), width, adv, gap, true))
             formed_.push_back(l.substr(p.begin, p.end - p.begin));
     }
-    // An empty last line (the text ended with a line break) is no line.
-    if (!formed_.empty() && formed_.back().empty()) formed_.pop_back();
+    // The final line break was already dropped when the text was cut; an
+    // empty line left at the end is a blank line of the text and counts.
     formedValid_ = true;
     return formed_;
 }

@@ -5,8 +5,8 @@
 // them: the text is cut at every CR LF, and with word wrap on, a line wider
 // than the text width (the inner width: the control less its borders and its
 // vertical scroll bar) is broken after the last space that fits, or inside a
-// word wider than the whole width. A text ending in CR LF has no empty last
-// line.
+// word wider than the whole width. The CR LF that ends a text opens no line
+// of its own; a blank line before it is a line ("A\r\n\r\n" has two).
 //
 // Caret and selection are counted in bytes of text(), a line break counting
 // two. Typed characters become glyph bytes (below 256: the byte of that code;
@@ -50,8 +50,7 @@ public:
     // The text's own lines, before wrapping.
     const std::vector<std::string>& textLines() const { return hard_; }
 
-    // The lines as formed (wrapped when word wrap is on), without an empty
-    // last line.
+    // The lines as formed (wrapped when word wrap is on).
     const std::vector<std::string>& lines() const;
     int lineCount() const { return int(lines().size()); }
     // An index out of range is an error, as on the title's line lists.
