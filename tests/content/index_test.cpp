@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"a letter", "0000x001", 8, 1, 1, std::nullopt, "0000x001"},
         FieldCase{"the byte after the nine", "0000:001", 8, 1, 1, std::nullopt, "0000:001"},
         FieldCase{"the byte before the zero", "/0000001", 8, 1, 1, std::nullopt, "/0000001"},
-        FieldCase{"a digit with its top bit set", "0000\xB1" "001", 8, 1, 1, std::nullopt, "0000\xB1" "001"},
+        FieldCase{"a digit with its top bit set", "0000\xB1" "001", 8, 1, 1, std::nullopt, "0000\\xB1001"},
         FieldCase{"spaces for zeros", "     123", 8, 1, 1, std::nullopt, "     123"},
         FieldCase{"zero bytes", "00" + std::string(6, '\0'), 8, 1, 1, std::nullopt, "00"},
         FieldCase{"a plus sign", "+0000000", 8, 1, 1, 0},
