@@ -43,6 +43,7 @@ ServiceScreen::ServiceScreen(std::unique_ptr<platform::MediaPlayer> player, Serv
       effects_(std::make_unique<effects::ServiceEffects>()),
       timer6_(kAlarmWatchMs) {
     shared::state.sharedPlayer = player_.get();
+    shared::state.alarmWatcher = &timer6_;
     setBackdrop(true);
     setEnabled(false);
     platform::buildControls(this, kControls);
@@ -55,6 +56,7 @@ ServiceScreen::~ServiceScreen() {
     effects_->stopAll();
     timer6_.stop();
     if (shared::state.sharedPlayer == player_.get()) shared::state.sharedPlayer = nullptr;
+    if (shared::state.alarmWatcher == &timer6_) shared::state.alarmWatcher = nullptr;
 }
 
 platform::Timer& ServiceScreen::timer1() { return effects_->exitAnimation.timer(); }

@@ -1,10 +1,13 @@
 #include "menus/main_menu.h"
 
 #include "shared/screens.h"
+#include "about/about_screens.h"
+#include "alarms/alarm_screen.h"
 #include "effects/service.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
 #include "menus/section_menu.h"
+#include "bookpages/page_viewer.h"
 #include "readers/readers.h"
 #include "readers/recording_list.h"
 #include "skin/art.h"
@@ -28,15 +31,15 @@ const ItemTarget kItemTargets[] = {
     {1, [] { return new readers::Tform17; }},  // single-topic reader (groupSelector 1)
     {2, [] { return new readers::Tform25; }},  // whole-text reader
     {3, [] { return newSectionMenu("TForm3"); }},  // Ramadan topics
-    {4, {}},                     // Tform16, book page viewer (itemSelector 0)
+    {4, [] { return new bookpages::Tform16; }},  // book page viewer (itemSelector 0)
     {5, [] { return newSectionMenu("TForm2"); }},  // works and worship
     {6, [] { return newSectionMenu("TForm5"); }},  // questions and answers
     {7, [] { return new readers::Tform21; }},      // recording list
     {8, [] { return newSectionMenu("TForm7"); }},  // occasions and library
     {9, [] { return newSectionMenu("TForm8"); }},  // games
-    {11, {}},                    // Tform55, alarm times
-    {TForm1::kAboutItem, {}},    // Tfrm22, picture about box, shown modally
-    {TForm1::kCreditsItem, {}},  // TForm70, makers screen
+    {11, [] { return new alarms::Tform55; }},                // alarm times
+    {TForm1::kAboutItem, [] { return new about::Tfrm22; }},     // picture about box, shown modally
+    {TForm1::kCreditsItem, [] { return new about::TForm70; }},  // makers screen
 };
 
 // What an item writes for its target before opening it.

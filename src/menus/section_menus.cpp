@@ -16,6 +16,7 @@
 #include "readers/readers.h"
 #include "readers/topic_reader.h"
 #include "search/search_screen.h"
+#include "topictree/screens.h"
 
 // Rows name only the fields they set; every other field keeps its default.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -281,11 +282,11 @@ const ControlSpec kForm5[] = {
 };
 
 const MenuItem kForm5Items[] = {
-    {.button = 1, .sets = {.treeSelector = 2}, .opens = later("Tform35")},  // question list
-    {.button = 2, .sets = {.treeSelector = 1}, .opens = later("Tform34")},  // question tree
-    {.button = 3, .sets = {.treeSelector = 3}, .opens = later("Tform34")},
-    {.button = 4, .sets = {.treeSelector = 1}, .opens = later("Tform35")},
-    {.button = 5, .sets = {.treeSelector = 2}, .opens = later("Tform34")},
+    {.button = 1, .sets = {.treeSelector = 2}, .opens = screen<topictree::Tform35>("Tform35")},  // question list
+    {.button = 2, .sets = {.treeSelector = 1}, .opens = screen<topictree::Tform34>("Tform34")},  // question tree
+    {.button = 3, .sets = {.treeSelector = 3}, .opens = screen<topictree::Tform34>("Tform34")},
+    {.button = 4, .sets = {.treeSelector = 1}, .opens = screen<topictree::Tform35>("Tform35")},
+    {.button = 5, .sets = {.treeSelector = 2}, .opens = screen<topictree::Tform34>("Tform34")},
     {.button = 6, .opens = screen<search::Tform24>("Tform24")},  // title search
 };
 
@@ -357,7 +358,7 @@ const ControlSpec kForm9[] = {
 };
 
 const MenuItem kForm9Items[] = {
-    {.button = 1, .sets = {.treeSelector = 2}, .opens = later("Tform33")},  // topic tree
+    {.button = 1, .sets = {.treeSelector = 2}, .opens = screen<topictree::Tform33>("Tform33")},  // topic tree
     {.button = 2, .opens = menu("TForm64")},
     {.button = 3, .opens = menu("TForm66")},
     {.button = 4, .sets = {.itemSelector = 11, .titleLine = 293}, .opens = later("Tform30")},  // section reader
@@ -380,7 +381,7 @@ const ControlSpec kForm10[] = {
 };
 
 const MenuItem kForm10Items[] = {
-    {.button = 1, .sets = {.treeSelector = 1}, .opens = later("Tform33")},  // topic tree
+    {.button = 1, .sets = {.treeSelector = 1}, .opens = screen<topictree::Tform33>("Tform33")},  // topic tree
     {.button = 2, .sets = {.itemSelector = 6, .titleLine = 291}, .opens = later("Tform30")},  // section reader
     {.button = 3, .opens = menu("TForm65")},
 };

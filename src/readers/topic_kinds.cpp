@@ -4,6 +4,8 @@
 #include "shared/state.h"
 #include "readers/readers.h"
 #include "readers/topic_reader.h"
+#include "bookpages/page_viewer.h"
+#include "topictree/screens.h"
 
 namespace readers {
 
@@ -17,16 +19,16 @@ void open(platform::Screen* caller) {
 }
 
 // A screen joining the program puts its opener in its row, e.g.
-// open<bookpages::Tform16>.
+// open<topictree::Tform34>.
 const TopicKind kKinds[] = {
     {1, "Tform48", [](int t) { state.textSelector = t; }, open<Tform48>},
-    {2, "Tform16", [](int t) { state.itemSelector = t; }, {}},  // book page viewer: not yet in the program
+    {2, "Tform16", [](int t) { state.itemSelector = t; }, open<bookpages::Tform16>},
     {3, "Tform26", [](int t) { state.groupSelector = t; }, open<Tform26>},
     {4, "Tform53", [](int t) { state.narratedTextSelector = t; }, open<Tform53>},
     {5, "Tform47", [](int t) { state.listSelector = t; }, open<Tform47>},
     {6, "Tform51", {}, open<Tform51>},
-    {7, "Tform34", [](int t) { state.treeSelector = t; }, {}},  // topic browser: not yet in the program
-    {8, "Tform35", [](int t) { state.treeSelector = t; }, {}},  // topic list: not yet in the program
+    {7, "Tform34", [](int t) { state.treeSelector = t; }, open<topictree::Tform34>},
+    {8, "Tform35", [](int t) { state.treeSelector = t; }, open<topictree::Tform35>},
 };
 
 }  // namespace

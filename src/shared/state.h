@@ -94,6 +94,9 @@ struct State {
     // The one player of every narration, recitation and sound; set by the
     // service screen. Not owned.
     platform::MediaPlayer* sharedPlayer = nullptr;
+    // The service screen's Timer6, on which the alarm watcher runs; set by
+    // the service screen. Not owned.
+    platform::Timer* alarmWatcher = nullptr;
 
     // The last screen created of each class, by class name. A released
     // screen's slot reads null once the screen is gone.

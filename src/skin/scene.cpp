@@ -50,6 +50,8 @@ std::vector<const Element*> buttonColumn(const Scene& scene) {
         maxX = std::max(maxX, e->rect.left());
     }
     if (maxX - minX > 80) return {};
+    // Buttons side by side in a row are no column.
+    if (column.back()->rect.top() - column.front()->rect.top() < column.front()->rect.height()) return {};
     return column;
 }
 
@@ -109,9 +111,33 @@ void paintRibbon(QPainter& p, const std::vector<const Element*>& column) {
 
 // ---- the parts ----
 
-void paintNumberedMedallion(QPainter& p, const QRectF& r, int tag, Look look) {
+// A small button shows its caption when it has one (a sign on the disc, a
+// word on a plate), else its number.
+// A small button with a word on it: a gilded plate the word fills.
+void paintWordPlate(QPainter& p, const QRectF& r, const QString& caption, Look look) {
+    const bool lit = look == Look::Lit || look == Look::Selected;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = r.adjusted(1, look == Look::Pressed ? 2 : 1, -1, -1);
+    if (lit) ornament::glow(p, plate.center(), plate.width() * 0.7, palette::withAlpha(palette::goldLight, 90));
+    QLinearGradient g(plate.topLeft(), plate.bottomLeft());
+    g.setColorAt(0, lit ? palette::tealLight : palette::teal);
+    g.setColorAt(1, look == Look::Pressed ? palette::nightDeep : palette::night);
+    p.setBrush(g);
+    p.setPen(QPen(lit ? palette::goldLight : palette::gold, lit ? 1.6 : 1.2));
+    p.drawRoundedRect(plate, 5, 5);
+    p.restore();
+    CaptionStyle style;
+    style.pixelSize = std::max(10, int(plate.height() * 0.55));
+    style.align = Qt::AlignCenter;
+    style.colour = lit ? palette::ivory : palette::goldLight;
+    drawCaption(p, plate.adjusted(2, 0, -2, 0), caption, style);
+}
+
+void paintNumberedMedallion(QPainter& p, const QRectF& r, int tag, Look look, const QString& caption = {}) {
+    if (caption.size() > 1) return paintWordPlate(p, r, caption, look);
     ornament::medallion(p, r, look);
-    if (tag <= 0) return;
+    if (tag <= 0 && caption.isEmpty()) return;
     const bool lit = look == Look::Lit || look == Look::Selected;
     // The number sits on a disc over the star's centre.
     p.save();
@@ -126,6 +152,11 @@ void paintNumberedMedallion(QPainter& p, const QRectF& r, int tag, Look look) {
     style.pixelSize = int(r.height() * 0.5);
     style.align = Qt::AlignCenter;
     style.colour = look == Look::Pressed ? palette::gold : lit ? palette::ivory : palette::ivoryDim;
+    if (!caption.isEmpty()) {
+        // A sign (an arrow) is drawn as large as a digit.
+        drawCaption(p, r.adjusted(1, -1, -1, 1), caption, style);
+        return;
+    }
     drawCaption(p, r.adjusted(0, -1, 0, 1), arabicDigits(tag), style);
 }
 
@@ -291,7 +322,7 @@ void paintButton(QPainter& p, const Element& e, Look look) {
     } else if (r.height() > 60 || r.width() > 60) {
         paintArchButton(p, r, e.caption, look);
     } else {
-        paintNumberedMedallion(p, r, e.tag, look);
+        paintNumberedMedallion(p, r, e.tag, look, e.caption);
     }
     p.restore();
 }

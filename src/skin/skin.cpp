@@ -208,6 +208,10 @@ QImage picture(const QString& screenClass, std::span<const ControlSpec> table, c
     return image;
 }
 
+std::optional<QImage> discPicture(const QString& screenClass, const QString& control) {
+    return replacement(screenClass, control);
+}
+
 void dress(QWidget* screen, std::span<const ControlSpec> table) {
     const QString screenClass = screen->objectName();
     for (const auto& row : table) {
@@ -236,6 +240,19 @@ void styleSeekBar(QWidget* scrollBar) {
         "QScrollBar::add-line:horizontal { subcontrol-position: right; }"
         "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
         "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
+}
+
+void styleColumnBar(QWidget* scrollBar) {
+    if (!scrollBar) return;
+    scrollBar->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: #050b1d; border: 1px solid #7d5c16; width: 16px; margin: 15px 0; }"
+        "QScrollBar::handle:vertical { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+        " stop:0 #f3db85, stop:1 #7d5c16); border-radius: 3px; min-height: 20px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: #0b4652;"
+        " border: 1px solid #7d5c16; height: 14px; subcontrol-origin: margin; }"
+        "QScrollBar::add-line:vertical { subcontrol-position: bottom; }"
+        "QScrollBar::sub-line:vertical { subcontrol-position: top; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
 
 void clearCache() {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <span>
 
 class QWidget;
@@ -30,6 +31,10 @@ Scene sceneOf(const QString& screenClass, std::span<const platform::ControlSpec>
 QImage picture(const QString& screenClass, std::span<const platform::ControlSpec> table,
                const QString& control);
 
+// The disc's replacement for a picture a screen draws by itself (pictures
+// made from what the screen reads); nothing when the disc has none.
+std::optional<QImage> discPicture(const QString& screenClass, const QString& control);
+
 // Gives every picture control of the screen that has a picture in the skin
 // its picture. The screen's objectName is its class.
 void dress(QWidget* screen, std::span<const platform::ControlSpec> table);
@@ -37,6 +42,9 @@ void dress(QWidget* screen, std::span<const platform::ControlSpec> table);
 // The narration bar's seek bar in the title's colours: a gold thumb in a
 // dark groove with teal arrows.
 void styleSeekBar(QWidget* scrollBar);
+
+// An upright scroll bar in the same colours (a list or column that scrolls).
+void styleColumnBar(QWidget* scrollBar);
 
 // Forgets the pictures painted so far (a new disc, new fonts).
 void clearCache();

@@ -260,13 +260,14 @@ using shared::state;
 INSTANTIATE_TEST_SUITE_P(Kinds, TopicKinds,
                          ::testing::Values(KindCase{0, nullptr, nullptr},
                                            KindCase{1, "Tform48", &state.textSelector},
-                                           KindCase{2, nullptr, &state.itemSelector},  // book pages: to come
+                                           // Kind 2, the book page viewer, needs a book on the
+                                           // disc: tests/bookpages opens it through this table.
                                            KindCase{3, "Tform26", &state.groupSelector},
                                            KindCase{4, "Tform53", &state.narratedTextSelector},
                                            KindCase{5, "Tform47", &state.listSelector},
                                            KindCase{6, "Tform51", nullptr},
-                                           KindCase{7, nullptr, &state.treeSelector},  // topic browser: to come
-                                           KindCase{8, nullptr, &state.treeSelector},  // topic list: to come
+                                           KindCase{7, "Tform34", &state.treeSelector},
+                                           KindCase{8, "Tform35", &state.treeSelector},
                                            KindCase{9, nullptr, nullptr}));
 
 // ---- the members of the family ----

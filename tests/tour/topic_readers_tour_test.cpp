@@ -52,7 +52,7 @@ protected:
             EXPECT_GT(text->lineCount(), 0) << opened->className().toStdString();
         }
         QPointer<platform::Screen> alive(opened);
-        ui::click(ui::findControl(opened, QStringLiteral("m6")));
+        ui::click(ui::findControl(opened, opened->exitControl().isEmpty() ? QStringLiteral("m6") : opened->exitControl()));
         EXPECT_TRUE(!alive || alive->isReleased());
         ASSERT_EQ(active(), reader);
     }
@@ -152,7 +152,7 @@ TEST_F(TopicTour, EveryTopicReaderFromItsMenu) {
         leaveMenu();
         ASSERT_EQ(active(), menu());
         EXPECT_GT(groupsListed, 25);
-        EXPECT_EQ(screensOpened, 9) << "each link topic of the disc opens its screen";
+        EXPECT_EQ(screensOpened, 13) << "each link topic of the disc opens its screen";
         EXPECT_GT(textsShown, 100);
     }, 110000);
 }

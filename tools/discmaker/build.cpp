@@ -3,6 +3,7 @@
 #include "discmaker/content.h"
 #include "discmaker/cursor_file.h"
 #include "discmaker/jobs.h"
+#include "discmaker/title_pages.h"
 #include "discmaker/output.h"
 #include "discmaker/pictures.h"
 #include "discmaker/shaper.h"
@@ -13,6 +14,7 @@
 #include "discmaker/search_list.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
+#include "discmaker/topictree.h"
 #include "discmaker/topics.h"
 
 #include "discwrite/image_writer.h"
@@ -113,6 +115,7 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addTopicTrees();
         addTopicFiles();
         addSearchTables();
         addSearchList();
@@ -123,6 +126,7 @@ public:
         addHelp();
         addFonts();
         addNarrations();
+        addTitlePages();
         addIntroVideo();
         addBook();
         if (!options_.narrations) report_.warnings.push_back("narrations skipped");
@@ -209,6 +213,14 @@ private:
             disc_.write("data2\\ram0004", discwrite::storedWholeText(content_.wholeText->glyphLines));
         if (!content_.occasions.empty())
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
+    }
+
+    void addTopicTrees() {
+        if (!fs::is_directory(options_.source / "topictree")) return;
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        add({"topic trees", topicTreeOutputs(), key.add(sourceKey(options_.source / "topictree")).hex(), false,
+             [this] { writeTopicTrees(options_.source / "topictree", shape_, metrics_, disc_); }});
     }
 
     void addTopicFiles() {
@@ -330,18 +342,69 @@ private:
         }
     }
 
-    void speak(const std::string& text, const std::string& titleName) {
+    void speak(const std::string& text, const std::string& titleName,
+               const std::vector<std::string>& voice = kVoiceArgs) {
         QTemporaryDir temp;
         if (!temp.isValid()) throw platform::Error(platform::ErrorKind::File, "Cannot make a temporary folder");
         const std::string wav = QDir(temp.path()).filePath("speech.wav").toStdString();
         const std::string mp3 = QDir(temp.path()).filePath("speech.mp3").toStdString();
-        std::vector<std::string> args = kVoiceArgs;
+        std::vector<std::string> args = voice;
         args.insert(args.end(), {"-w", wav, text});
         runChecked("espeak-ng", args);
         args = kMp3Args;
         args.insert(args.end(), {wav, mp3});
         runChecked("lame", args);
         disc_.write(titleName, readFileBytes(mp3));
+    }
+
+    // The calls to prayer, the credits list and the about pictures
+    // (title_pages.h).
+    void addTitlePages() {
+        for (const SpokenCall& call : loadCallsToPrayer(options_.source)) {
+            if (content_.narrations.count(call.number))
+                throw platform::Error(platform::ErrorKind::General,
+                                      "narration " + std::to_string(call.number) + " is also a call to prayer");
+            KeyBuilder key;
+            key.add(kRecipeVersion).add(call.text);
+            for (const auto& a : call.voiceArgs) key.add(a);
+            for (const auto& a : kMp3Args) key.add(a);
+            const std::string name = narrationTitleName(call.number);
+            add({"call to prayer " + threeDigits(call.number), {name}, key.hex(), true,
+                 [this, name, call] { speak(call.text, name, call.voiceArgs); }, options_.narrations});
+        }
+        const fs::path about = options_.source / "about";
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).addFile(codepageFile_).add(sourceKey(about));
+        if (fs::exists(about / "credits.txt"))
+            add({"credits", {"data2\\ram0120"}, key.hex(), false, [this] {
+                     std::vector<std::string> lines;
+                     for (const std::string& line : loadCreditLines(options_.source))
+                         lines.push_back(line.empty() ? std::string() : shape_(line));
+                     disc_.write("data2\\ram0120", discwrite::listText(lines));
+                 }});
+        if (!hasAboutPages(options_.source)) return;
+        for (const char* f : {"dera01.ttf", "dera01b.ttf"})
+            if (fs::exists(options_.fonts / f)) key.addFile(options_.fonts / f);
+        add({"about pictures",
+             {"skin\\Tfrm22\\Image1.png", "skin\\TForm70\\Image1.png", "skin\\TForm70\\Image2.png"}, key.hex(),
+             false, [this] {
+                 const AboutPictures pictures = drawAboutPictures(options_.source, fontOf("dera01b.ttf"),
+                                                                  fontOf("dera01.ttf"));
+                 disc_.write("skin\\Tfrm22\\Image1.png", pngBytes(pictures.aboutBox));
+                 disc_.write("skin\\TForm70\\Image1.png", pngBytes(pictures.makersPage));
+                 disc_.write("skin\\TForm70\\Image2.png", pngBytes(pictures.namesLit));
+             }});
+    }
+
+    // A built font of the title by file, else Amiri, its outlines.
+    QFont fontOf(const char* file) {
+        const fs::path path = options_.fonts / file;
+        if (!options_.fonts.empty() && fs::exists(path)) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path.string()));
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty()) return QFont(families.first());
+        }
+        return QFont(QStringLiteral("Amiri"));
     }
 
     void addIntroVideo() {

@@ -18,6 +18,17 @@ namespace {
     throw platform::Error(platform::ErrorKind::General, where + ": " + what);
 }
 
+std::optional<int> parseInt(const std::string& s) {
+    int value = 0;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || s.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
 std::string trim(const std::string& s) {
     const auto begin = s.find_first_not_of(" \t\r");
     if (begin == std::string::npos) return {};
@@ -35,17 +46,6 @@ std::vector<std::string> splitLines(const std::string& text) {
     }
     return lines;
 }
-
-std::optional<int> parseInt(const std::string& s) {
-    int value = 0;
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || s.empty()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::string TextSource::title() const {
     const auto it = header.find("title");

@@ -54,6 +54,11 @@ Table readTable(const std::filesystem::path& file);
 // number throws, naming `where`.
 std::vector<int> numberList(const std::string& text, const std::string& where);
 
+// The text without spaces, tabs and CRs at either end.
+std::string trim(const std::string& s);
+// The lines of a text, each without its CR.
+std::vector<std::string> splitLines(const std::string& text);
+
 // The whole file; throws platform::Error::fileOpen when it cannot be read.
 std::string readFileBytes(const std::filesystem::path& file);
 

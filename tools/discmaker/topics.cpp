@@ -44,6 +44,8 @@ void checkLinks(const std::map<int, LinkTopic>& links, const DiscContent& conten
         if (link.kind < 1 || link.kind > 8) fail(where + ": kinds of links are 1 to 8");
         const bool text = link.kind == 1 || link.kind == 4;
         const bool group = link.kind == 3 || link.kind == 5;
+        if (link.kind == 2 && (link.target < 1 || link.target > 114))
+            fail(where + ": target " + std::to_string(link.target) + " is not a sura (1 to 114)");
         if (text && !content.store.count(link.target))
             fail(where + ": target " + std::to_string(link.target) + " is not a text of texts/store");
         if (group) {
