@@ -133,8 +133,10 @@ QImage puzzleChangeLook() {
     return look;
 }
 
-QImage puzzleHelpIcon(bool lit) {
-    QImage image = puzzleBoard().copy(449, 10, 30, 30);
+QImage puzzleHelpIcon(bool lit) { return helpIcon(puzzleBoard().copy(449, 10, 30, 30), lit); }
+
+QImage helpIcon(QImage ground, bool lit) {
+    QImage image = std::move(ground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     orn::medallion(p, QRectF(0, 0, 30, 30), lit ? skin::Look::Lit : skin::Look::Rest);

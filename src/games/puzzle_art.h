@@ -17,6 +17,8 @@ QImage puzzleBoard();
 QImage puzzleChangeLook();
 // The 30 by 30 help icon at rest and lit.
 QImage puzzleHelpIcon(bool lit);
+// The help icon of the games over that 30 by 30 piece of their ground.
+QImage helpIcon(QImage ground, bool lit);
 // A covered cell: a question mark on a light square, 78 by 78.
 QImage puzzleCoveredCell();
 // The 299 by 100 picture of the message dialog.

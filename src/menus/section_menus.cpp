@@ -10,6 +10,7 @@
 
 #include "games/puzzle.h"
 #include "games/quiz.h"
+#include "games/word_game.h"
 #include "menus/occasions_menu.h"
 #include "platform/cursor.h"
 #include "readers/deeds.h"
@@ -336,7 +337,7 @@ const ControlSpec kForm8[] = {
 const MenuItem kForm8Items[] = {
     {.button = 1, .sets = {.itemSelector = 2}, .opens = screen<games::Tform37>("Tform37")},  // quiz, Quran set
     {.button = 2, .sets = {.itemSelector = 1}, .opens = screen<games::Tform37>("Tform37")},  // jurisprudence set
-    {.button = 3, .opens = later("Tform38")},  // word game
+    {.button = 3, .opens = screen<games::Tform38>("Tform38")},  // word game
     {.button = 4, .opens = screen<games::Tform49>("Tform49")},  // picture puzzle
 };
 

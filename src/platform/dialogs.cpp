@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/help_viewer.h"
 #include "platform/screen_stack.h"
 
 #include <QApplication>
@@ -83,7 +84,11 @@ void setBeepHandler(std::function<void()> handler) { beepHandler = std::move(han
 
 void helpJump(const std::string& helpFile, const std::string& topic) {
     lastJump = HelpJump{helpFile, topic};
-    if (helpHandler) helpHandler(*lastJump);
+    if (helpHandler) {
+        helpHandler(*lastJump);
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        showHelpViewer(helpFile, topic);
+    }
 }
 
 std::optional<HelpJump> lastHelpJump() { return lastJump; }

@@ -34,8 +34,9 @@ MessageResult messageBox(const QString& caption, const QString& text,
 void beep();
 void setBeepHandler(std::function<void()> handler);
 
-// Opens the help file at a topic's context string ("cs01"). The last jump is
-// remembered; a handler, when set, does the opening.
+// Opens the help file at a topic's context string ("cs01") in the program's
+// own help viewer (help_viewer.h). The last jump is remembered; a handler,
+// when set, does the opening instead.
 struct HelpJump {
     std::string helpFile;
     std::string topic;

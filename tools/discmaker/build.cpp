@@ -10,6 +10,7 @@
 #include "discmaker/process.h"
 #include "discmaker/puzzle_pictures.h"
 #include "discmaker/quiz_sets.h"
+#include "discmaker/word_game.h"
 #include "discmaker/quran_book.h"
 #include "discmaker/search_list.h"
 #include "discmaker/sounds.h"
@@ -300,6 +301,22 @@ private:
              KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
                  .add(sourceKey(games)).hex(),
              false, [this, games] { writeQuizSets(games, shape_, metrics_, disc_); }});
+        addWordGame(games);
+    }
+
+    void addWordGame(const fs::path& games) {
+        if (!fs::exists(games / "wordgame.tsv")) return;
+        add({"word game", {"data2\\ram0043", "data2\\ram0044", "data2\\ram0045", "data2\\ram0046", "data2\\ram0047",
+                           "data2\\ram0048", "data2\\ram0049", "data2\\ram0050"},
+             KeyBuilder().add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_)
+                 .add(sourceKey(games)).hex(),
+             false, [this, games] {
+                 const fs::path body = options_.fonts / "dera01.ttf";
+                 const GlyphMetrics large = !options_.fonts.empty() && fs::exists(body)
+                                                ? GlyphMetrics::fromFontFile(body, 32)
+                                                : GlyphMetrics::uniform(11);
+                 writeWordGame(games, codepage_, shape_, large, disc_);
+             }});
     }
 
     void addHelp() {
