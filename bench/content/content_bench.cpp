@@ -142,7 +142,7 @@ void pagePictureBaseline(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    tavenor::bench::registerRatio("record_read", 1.5, recordReadSubject, recordReadBaseline);
+    tavenor::bench::registerRatio("record_read", 1.2, recordReadSubject, recordReadBaseline);
     tavenor::bench::registerRatio("page_picture", 1.15, pagePictureSubject, pagePictureBaseline);
     return true;
 }();

@@ -172,7 +172,7 @@ void idleCpu(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    tavenor::bench::registerRatio("banner_tick", 3.0, bannerTick, oneDrawImage);
+    tavenor::bench::registerRatio("banner_tick", 1.5, bannerTick, oneDrawImage);
     tavenor::bench::registerMeasured("idle_cpu", 0.03, idleCpu);
     return true;
 }();

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "platform/scale.h"
+
 #include <QString>
 
 #include <cstring>
@@ -23,6 +25,13 @@ std::optional<QString> optionValue(const QStringList& args, int& i, const QStrin
 
 bool named(const QString& arg, const QString& name) {
     return arg == name || arg.startsWith(name + QLatin1Char('='));
+}
+
+std::optional<int> scaleFactor(const std::optional<QString>& value) {
+    bool number = false;
+    const int n = value ? value->toInt(&number) : 0;
+    if (!number || n < platform::kMinScale || n > platform::kMaxScale) return std::nullopt;
+    return n;
 }
 
 }  // namespace
@@ -49,6 +58,12 @@ ParsedOptions parseOptions(const QStringList& args) {
             const auto dir = optionValue(args, i, QStringLiteral("--disc"));
             if (!dir || dir->isEmpty()) return fail(QStringLiteral("option --disc needs a folder"));
             out.options.disc = std::filesystem::path(dir->toStdString());
+        } else if (named(arg, QStringLiteral("--scale"))) {
+            out.options.scale = scaleFactor(optionValue(args, i, QStringLiteral("--scale")));
+            if (!out.options.scale)
+                return fail(QStringLiteral("option --scale needs a whole number from %1 to %2")
+                                .arg(platform::kMinScale)
+                                .arg(platform::kMaxScale));
         } else if (named(arg, QStringLiteral("--quit-after-ms"))) {
             const auto value = optionValue(args, i, QStringLiteral("--quit-after-ms"));
             bool number = false;
@@ -72,6 +87,15 @@ EarlyRequest earlyRequest(int argc, const char* const* argv) {
         if (std::strcmp(argv[i], "--version") == 0) request = EarlyRequest::Version;
     }
     return request;
+}
+
+std::optional<int> earlyScale(int argc, const char* const* argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    std::optional<int> scale;
+    for (int i = 0; i < args.size(); ++i)
+        if (named(args[i], QStringLiteral("--scale"))) scale = scaleFactor(optionValue(args, i, QStringLiteral("--scale")));
+    return scale;
 }
 
 namespace {
@@ -106,6 +130,8 @@ QString helpText() {
         "                      directory when it holds a disc, else the sample disc\n"
         "                      installed with the program)\n"
         "  --windowed          run without the black backdrop over the whole desktop\n"
+        "  --scale N           draw every screen N times as large, 1 to 4 (default:\n"
+        "                      the display's scale, rounded to a whole number)\n"
         "  --no-intro          start at the main menu, without the opening video\n"
         "  --quit-after-ms N   end the program after N milliseconds (for testing)\n"
         "  --quit-after-first-paint\n"

@@ -16,6 +16,9 @@ namespace app {
 struct Options {
     std::optional<std::filesystem::path> disc;  // --disc DIR: the disc root
     bool windowed = false;                      // --windowed: no backdrop
+    // --scale N: every screen drawn N times as large (1 to 4); by default
+    // the display's own factor, rounded to a whole number.
+    std::optional<int> scale;
     bool help = false;                          // -h, --help
     bool version = false;                       // --version
     bool noIntro = false;                       // --no-intro: start at the main menu
@@ -40,6 +43,11 @@ ParsedOptions parseOptions(const QStringList& args);
 // wins over the version.
 enum class EarlyRequest { None, Help, Version };
 EarlyRequest earlyRequest(int argc, const char* const* argv);
+
+// The --scale factor, read before the QApplication exists (it fixes how Qt
+// draws). nullopt when absent or not understood: parseOptions reports the
+// latter once the application can.
+std::optional<int> earlyScale(int argc, const char* const* argv);
 
 // Where the disc is when the command line does not say. The title's own way
 // is the current directory, so a folder holding a disc (a data2 folder, in

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/mpv_player.h"
+#include "platform/scale.h"
 #include "platform/screen_stack.h"
 #include "platform/timer.h"
 
@@ -148,7 +149,9 @@ int programMain(int argc, char** argv, const ProgramParts& parts) {
     case EarlyRequest::Version: printTo(stdout, versionText()); return 0;
     case EarlyRequest::None: break;
     }
+    platform::prepareScale(earlyScale(argc, argv));
     QApplication app(argc, argv);
+    platform::snapPointerToDesignPixels();
     QApplication::setApplicationName(QStringLiteral("tavenor"));
     QApplication::setApplicationVersion(QStringLiteral(TAVENOR_VERSION));
     const ParsedOptions parsed = parseOptions(QApplication::arguments().mid(1));

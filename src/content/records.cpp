@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace content {
@@ -18,6 +21,26 @@ namespace content {
 namespace {
 
 constexpr int kFieldWidth = 8;
+static_assert(kFieldWidth == 8, "eightDigits reads a field as one word");
+
+// A field of eight digits, the way index files write every number, read as
+// one word; anything else (a sign, a blank, a short field) is left to
+// parseDecimal, which gives the same value for these.
+std::optional<int> eightDigits(std::string_view field) {
+    if (field.size() != 8) return std::nullopt;
+    std::uint64_t v;
+    std::memcpy(&v, field.data(), 8);
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kZeros = 0x3030303030303030u;
+    // Every byte '0'..'9': high nibble 3, and adding 6 carries out of no low nibble.
+    if ((v & kHigh) != kZeros || ((v + 0x0606060606060606u) & kHigh) != kZeros) return std::nullopt;
+    v -= kZeros;
+    // The first character is the lowest byte and the most significant digit.
+    v = v * 10 + (v >> 8);  // pairs of digits
+    v = (((v & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+         (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+        32;
+    return static_cast<int>(v);
+}
 
 }  // namespace
 
@@ -28,6 +51,7 @@ int recordField(std::string_view indexText, int width, int n, int k) {
         start >= static_cast<long long>(indexText.size()))
         throw platform::Error::conversion("");
     const std::string_view field = indexText.substr(static_cast<std::size_t>(start), kFieldWidth);
+    if (const auto digits = eightDigits(field)) return *digits;
     const auto value = parseDecimal(field);
     if (field.size() < static_cast<std::size_t>(kFieldWidth) || !value)
         throw platform::Error::conversion(untilZero(field));  // the message stays one text
@@ -111,13 +135,20 @@ std::string RecordFile::readAll() const { return readBytes(0, size_); }
 
 std::string readRecordAt(const RecordFile& file, std::int64_t offset, std::int64_t length) {
     std::string text = file.readBytes(offset, length);
-    decodeStoredText(text);
-    text.resize(untilZero(text).size());
+    text.resize(decodeStoredTextUntilZero(text));
     return text;
 }
 
 std::string readRecord(std::string_view indexText, const RecordFile& file, int n) {
     constexpr int kWidth = 16;
+    // The usual entry, two fields of eight digits, read straight off; any
+    // other goes through recordField, which also names what is wrong.
+    const std::size_t start = static_cast<std::size_t>(n - 1) * kWidth;
+    if (n >= 1 && start + kWidth <= indexText.size()) {
+        const auto offset = eightDigits(indexText.substr(start, kFieldWidth));
+        const auto length = eightDigits(indexText.substr(start + kFieldWidth, kFieldWidth));
+        if (offset && length) return readRecordAt(file, *offset, *length);
+    }
     const int offset = recordField(indexText, kWidth, n, 1);
     const int length = recordField(indexText, kWidth, n, 2);
     return readRecordAt(file, offset, length);

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <vector>
 
 namespace effects {
 
@@ -70,6 +71,15 @@ void walkTick(const BannerPlan& plan, int& phase, Visit&& visit) {
             phase += kStripSlices - n;
     }
 }
+
+// One tick as the runs of neighbouring slices it copies: each run's place on
+// the label and its rectangle in the strip, in copy order; advances phase.
+// Empty for a strip too short to slice.
+struct BannerRun {
+    QPoint at;
+    QRect from;
+};
+std::vector<BannerRun> tickRuns(const QImage& strip, const BannerPlan& plan, int& phase);
 
 // One tick onto surface: copies, in source-copy mode, every slice of the walk
 // from strip to surface (clipped to both) and advances phase. Returns the

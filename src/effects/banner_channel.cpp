@@ -33,22 +33,14 @@ void BannerDriver::stop() { timer_.stop(); }
 
 namespace {
 
-// When a tick covers the whole label with an opaque strip, the label's
-// surface is made opaque too: nothing of the transparent surface would show
-// anyway, and an opaque surface is copied and painted without blending.
-void prepareSurface(platform::Label& label, const QImage& strip, const BannerPlan& plan) {
-    QImage& surface = label.surface();
-    if (surface.format() == QImage::Format_RGB32 || strip.hasAlphaChannel()) return;
-    const int slice = sliceSize(strip, plan);
-    const int along = slice * plan.slicesShown;
+// Whether every tick covers the whole label with an opaque strip: nothing
+// the label showed before would stay visible.
+bool coversLabel(QSize label, const QImage& strip, const BannerPlan& plan) {
+    if (strip.isNull() || strip.hasAlphaChannel()) return false;
+    const int along = sliceSize(strip, plan) * plan.slicesShown;
     const int across = plan.vertical() ? strip.width() : strip.height();
-    const bool covers = plan.vertical() ? along >= surface.height() && across >= surface.width()
-                                        : along >= surface.width() && across >= surface.height();
-    if (!covers) return;
-    surface = QImage(surface.size(), QImage::Format_RGB32);
-    // The label now paints every one of its pixels: what lies beneath need
-    // not be painted first.
-    label.setAttribute(Qt::WA_OpaquePaintEvent);
+    return plan.vertical() ? along >= label.height() && across >= label.width()
+                           : along >= label.width() && across >= label.height();
 }
 
 }  // namespace
@@ -61,9 +53,29 @@ void BannerDriver::tick() {
         walkTick(plan_, channel_.phase, [](int, int) {});
         return;
     }
-    prepareSurface(*label, channel_.strip, plan_);
-    const QRect changed = drawTick(label->surface(), channel_.strip, plan_, channel_.phase);
-    if (!changed.isEmpty()) label->updateSurface(changed);
+    const QImage& strip = channel_.strip;
+    if (!coversLabel(label->size().expandedTo(QSize(1, 1)), strip, plan_)) {
+        const QRect changed = drawTick(label->surface(), strip, plan_, channel_.phase);
+        if (!changed.isEmpty()) label->updateSurface(changed);
+        return;
+    }
+    // The tick replaces the whole surface: its runs are painted straight
+    // from the strip onto the screen, which is the one copy of its pixels.
+    // The label paints every one of its pixels, so what lies beneath need
+    // not be painted first.
+    label->setAttribute(Qt::WA_OpaquePaintEvent);
+    if (strip.format() != QImage::Format_RGB32 && (opaqueStrip_.isNull() || opaqueStripOf_ != strip.cacheKey())) {
+        opaqueStrip_ = strip.convertToFormat(QImage::Format_RGB32);
+        opaqueStripOf_ = strip.cacheKey();
+    }
+    const QImage& source = strip.format() == QImage::Format_RGB32 ? strip : opaqueStrip_;
+    std::vector<platform::Label::Piece> pieces;
+    QRect changed;
+    for (const BannerRun& run : tickRuns(source, plan_, channel_.phase)) {
+        pieces.push_back({run.at, run.from});
+        changed |= QRect(run.at, run.from.size()) & label->rect();
+    }
+    label->showPieces(source, std::move(pieces), changed);
 }
 
 }  // namespace effects

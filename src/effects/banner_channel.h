@@ -48,6 +48,9 @@ private:
     shared::BannerChannel& channel_;
     BannerPlan plan_;
     platform::Timer timer_;
+    // An opaque strip in another format, converted once for the ticks.
+    QImage opaqueStrip_;
+    qint64 opaqueStripOf_ = 0;
 };
 
 }  // namespace effects

@@ -355,6 +355,12 @@ void Tform38::showHelp() { platform::helpJump(kWordHelpFile, kWordHelpTopic); }
 // ---- puzzles ----
 
 void Tform38::newGame() {
+    // A click on "new game" can come before the setup tick has made the
+    // board: the board is made here then, once.
+    if (letters_.empty()) {
+        timer3_.stop();
+        createCells();
+    }
     timeLeft_ = kWordSeconds;
     timer2_.start();
     const int drawn = bag_.draw();

@@ -5,6 +5,7 @@
 #include "platform/cursor.h"
 #include "platform/pointer.h"
 #include "readers/readers.h"
+#include "readers/section_readers.h"
 #include "shared/screens.h"
 #include "skin/art.h"
 #include "skin/skin.h"
@@ -66,10 +67,10 @@ const OccasionTile kTiles[] = {
     {2, "Panel12", "Image12", {.itemSelector = 3, .titleLine = 350}, screen<readers::Tform28>("Tform28")},
     {8, "Panel5", "Image7", {.itemSelector = 4, .titleLine = 197}, screen<readers::Tform28>("Tform28")},
     {10, "Panel6", "Image6", {.itemSelector = 5, .titleLine = 193}, screen<readers::Tform28>("Tform28")},
-    {9, "Panel4", "Image4", {.itemSelector = 1}, later("Tform32")},  // four-section reader
-    {5, "Panel9", "Image9", {.itemSelector = 2}, later("Tform32")},
-    {13, "Panel10", "Image10", {.itemSelector = 3}, later("Tform32")},
-    {11, "Panel11", "Image11", {.itemSelector = 4}, later("Tform32")},
+    {9, "Panel4", "Image4", {.itemSelector = 1}, screen<readers::Tform32>("Tform32")},
+    {5, "Panel9", "Image9", {.itemSelector = 2}, screen<readers::Tform32>("Tform32")},
+    {13, "Panel10", "Image10", {.itemSelector = 3}, screen<readers::Tform32>("Tform32")},
+    {11, "Panel11", "Image11", {.itemSelector = 4}, screen<readers::Tform32>("Tform32")},
     {6, "Panel8", "Image8", {}, menu("TForm9")},
     {7, "Panel7", "Image1", {}, menu("TForm10")},
     {kExitPosition, "Panel3", "Image5", {}, {}},

@@ -15,6 +15,7 @@
 #include "platform/cursor.h"
 #include "readers/deeds.h"
 #include "readers/readers.h"
+#include "readers/section_readers.h"
 #include "readers/topic_reader.h"
 #include "search/search_screen.h"
 #include "topictree/screens.h"
@@ -308,7 +309,7 @@ const ControlSpec kForm7[] = {
 };
 
 const MenuItem kForm7Items[] = {
-    {.button = 2, .opens = later("Tform29")},  // section list
+    {.button = 2, .opens = screen<readers::Tform29>("Tform29")},
     {.button = 3, .opens = screen<Tform60>("Tform60")},
 };
 
@@ -362,7 +363,7 @@ const MenuItem kForm9Items[] = {
     {.button = 1, .sets = {.treeSelector = 2}, .opens = screen<topictree::Tform33>("Tform33")},  // topic tree
     {.button = 2, .opens = menu("TForm64")},
     {.button = 3, .opens = menu("TForm66")},
-    {.button = 4, .sets = {.itemSelector = 11, .titleLine = 293}, .opens = later("Tform30")},  // section reader
+    {.button = 4, .sets = {.itemSelector = 11, .titleLine = 293}, .opens = screen<readers::Tform30>("Tform30")},
 };
 
 // ==== TForm10: the festival of breaking the fast (Tform60) ====
@@ -383,7 +384,7 @@ const ControlSpec kForm10[] = {
 
 const MenuItem kForm10Items[] = {
     {.button = 1, .sets = {.treeSelector = 1}, .opens = screen<topictree::Tform33>("Tform33")},  // topic tree
-    {.button = 2, .sets = {.itemSelector = 6, .titleLine = 291}, .opens = later("Tform30")},  // section reader
+    {.button = 2, .sets = {.itemSelector = 6, .titleLine = 291}, .opens = screen<readers::Tform30>("Tform30")},
     {.button = 3, .opens = menu("TForm65")},
 };
 

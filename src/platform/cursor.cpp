@@ -2,7 +2,9 @@
 
 #include "platform/controls/control.h"
 #include "platform/files.h"
+#include "platform/scale.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 #include <algorithm>
@@ -230,8 +232,22 @@ bool loadCursor(int number, std::string_view titleName) {
     if (!file) return false;
     const std::optional<CursorImage> image = readCursorFile(*file);
     if (!image) return false;
-    setCursor(number, QCursor(QPixmap::fromImage(image->image), image->hotspot.x(), image->hotspot.y()));
+    setCursor(number, scaledCursor(*image, screenScale()));
     return true;
+}
+
+QCursor scaledCursor(const CursorImage& image, int factor) {
+    if (factor <= 1) return QCursor(QPixmap::fromImage(image.image), image.hotspot.x(), image.hotspot.y());
+    // Each pixel an N by N block, like the screens' pictures; the pixmap's
+    // ratio tells Qt it already has the display's pixels. The hot spot is in
+    // design pixels, except on X11, where Qt hands it to the server as it
+    // stands, beside the image's own pixels.
+    QPixmap pixmap = QPixmap::fromImage(image.image.scaled(image.image.size() * factor, Qt::IgnoreAspectRatio,
+                                                           Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(factor);
+    const QPoint hot = QGuiApplication::platformName() == QLatin1String("xcb") ? image.hotspot * factor
+                                                                                : image.hotspot;
+    return QCursor(pixmap, hot.x(), hot.y());
 }
 
 }  // namespace platform

@@ -48,6 +48,10 @@ inline constexpr std::size_t kMaxCursorFileBytes = 1 << 20;
 std::optional<CursorImage> parseCursorFile(std::span<const std::uint8_t> bytes);
 std::optional<CursorImage> readCursorFile(const std::filesystem::path& file);
 
+// The cursor of an image as the screens show it at a scale factor: pixels
+// repeated, never smoothed.
+QCursor scaledCursor(const CursorImage& image, int factor);
+
 // Reads the cursor file of a title name (e.g. "data1\\data2.cur") under the
 // disc root and sets it as cursor `number`. A missing or unreadable file
 // leaves the table as it was and returns false.

@@ -166,6 +166,10 @@ struct MpvPlayer::Impl {
     std::int64_t startedEntry = -1;
     bool loaded = false;
     bool restarted = false;
+    // The duration of the file being opened, asked for once it is loaded.
+    static std::uint64_t durationTag(std::int64_t entry) { return std::uint64_t(entry) | (1ull << 63); }
+    bool durationKnown = false;
+    double durationSeconds = 0;
     bool ended = false;
     int endError = 0;
     bool seekPending = false;
@@ -257,7 +261,22 @@ void MpvPlayer::Impl::handle(const mpv_event& event) {
         startedEntry = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
         break;
     case MPV_EVENT_FILE_LOADED:
-        if (startedEntry == entry) loaded = true;
+        if (startedEntry == entry) {
+            loaded = true;
+            // Asked now, answered while the first samples are decoded: a
+            // plain read once the file is ready would wait for mpv's core
+            // to be free, every time a narration starts.
+            mpv_get_property_async(mpv, durationTag(entry), "duration", MPV_FORMAT_DOUBLE);
+        }
+        break;
+    case MPV_EVENT_GET_PROPERTY_REPLY:
+        if (entry >= 0 && event.reply_userdata == durationTag(entry)) {
+            const auto* reply = static_cast<const mpv_event_property*>(event.data);
+            durationSeconds = event.error >= 0 && reply->format == MPV_FORMAT_DOUBLE
+                                  ? *static_cast<const double*>(reply->data)
+                                  : 0;
+            durationKnown = true;
+        }
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
         if (startedEntry == entry) {
@@ -439,17 +458,18 @@ void MpvPlayer::open() {
     std::error_code ec;
     if (!path || !std::filesystem::is_regular_file(*path, ec)) d.failOpen("file not found");
 
-    d.loaded = d.restarted = d.ended = false;
+    d.loaded = d.restarted = d.ended = d.durationKnown = false;
     d.endError = 0;
     d.setPause(true);
     d.entry = d.loadFile(path->string());
     if (d.entry < 0) d.failOpen("the file could not be loaded");
     // Loaded paused: the first restart means it is decoded up to its first
     // sample and play() starts at once.
-    const bool ready = d.pump([&d] { return (d.loaded && d.restarted) || d.ended; }, kOpenTimeoutMs);
+    const bool ready =
+        d.pump([&d] { return (d.loaded && d.restarted && d.durationKnown) || d.ended; }, kOpenTimeoutMs);
     if (d.ended) d.failOpen(d.endError ? mpv_error_string(d.endError) : "unrecognized file format");
     if (!ready) d.failOpen("the file took too long to load");
-    d.lengthMs = secondsToMs(d.doubleProperty("duration"));
+    d.lengthMs = secondsToMs(d.durationSeconds);
     d.heldMs = 0;
     d.phase = Impl::Phase::Stopped;
 }

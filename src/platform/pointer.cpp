@@ -1,5 +1,7 @@
 #include "platform/pointer.h"
 
+#include "platform/scale.h"
+
 #include <QCursor>
 
 namespace platform {
@@ -8,7 +10,7 @@ namespace {
 
 class SystemPointer final : public Pointer {
 public:
-    QPoint pos() const override { return QCursor::pos(); }
+    QPoint pos() const override { return exactPointerPos(); }
     void setPos(QPoint desktopPos) override { QCursor::setPos(desktopPos); }
 };
 

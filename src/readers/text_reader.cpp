@@ -39,7 +39,7 @@ TextReader::TextReader(const QString& className, const ReaderTraits& traits)
         // Escape is the exit on the readers without the walk too, when the
         // screen or its store has the keyboard.
         setHandlesKeys(true);
-        setExitControl(QStringLiteral("m6"));
+        setExitControl(exitName());
     }
     bindControls();
     // Until the service screen hands the animation its frames, the drawn ones.
@@ -50,7 +50,7 @@ TextReader::TextReader(const QString& className, const ReaderTraits& traits)
 TextReader::~TextReader() = default;
 
 void TextReader::bindControls() {
-    wireExitButton(this, QStringLiteral("m6"), [this] { exit(); });
+    wireExitButton(this, exitName(), [this] { exit(); });
     platform::controlOf(platform::control<platform::Picture>(this, QStringLiteral("m1")))
         ->setOnMouseMove([](platform::ControlCore&, const platform::MouseInfo&) {
             effects::service().exitAnimation.stop();
@@ -127,7 +127,15 @@ void TextReader::showText(std::string_view text, bool draw) {
 }
 
 void TextReader::redraw() {
-    platform::controlOf(platform::control<platform::Label>(this, QStringLiteral("labmtn")))->fireClick();
+    const std::string_view trigger = view_->params().drawTrigger;
+    platform::controlOf(platform::control<platform::Label>(this, QString::fromLatin1(trigger.data(), qsizetype(trigger.size()))))
+        ->fireClick();
+}
+
+// Most readers leave by m6; the scrolling table names the others' exit.
+QString TextReader::exitName() const {
+    const std::string_view name = textview::scrollParams(traits_.window).exitButton;
+    return name.empty() ? QStringLiteral("m6") : QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 void TextReader::setTitle(const QString& label, std::string_view glyphs) {

@@ -107,6 +107,7 @@ protected:
     void startPollFromCreation();
 
     const ReaderTraits& traits() const { return traits_; }
+    QString exitName() const;
 
 private:
     void bindControls();

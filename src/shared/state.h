@@ -60,6 +60,7 @@ struct State {
     int narratedTextSelector = 0;
     std::string screenTitle;  // glyph bytes
     int topicListTop = 0;
+    int sectionListCategory = 0;  // the section list's last category (1 to 3)
 
     // Start-up tables; glyph bytes, one entry a line.
     std::vector<std::string> textTitleList;

@@ -178,7 +178,9 @@ TEST_F(Recitation, ARecitationWithoutALengthIsReportedOnce) {
         EXPECT_TRUE(errors.shown[0].message.contains(QString::fromLatin1(c.named)))
             << errors.shown[0].message.toStdString();
         EXPECT_FALSE(viewer()->reciting());
-        if (!c.fromPreviousSura) EXPECT_EQ(control("shp1")->pos(), marker);
+        if (!c.fromPreviousSura) {
+            EXPECT_EQ(control("shp1")->pos(), marker);
+        }
         // Still usable: it pages and plays another sura.
         ui::click(viewer(), QStringLiteral("Image5"));
         const int page = viewer()->currentPage;

@@ -66,6 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"negative offset", -1, 3, ""},
                       ReadCase{"negative length", 0, -3, ""}));
 
+// Entries written with a sign are numbers too, read the slower way.
+TEST_F(RecordFile, SignedIndexEntriesReadTheSameRecords) {
+    const std::vector<std::string> texts = {"\xC8\xD3", "xyz"};
+    const std::string index = "+0000000+0000002" "00000002-0000003" "0000000200000003";
+    disc.writeBytes("data2\\ram0008", stored(texts[0]) + stored(texts[1]));
+    const content::RecordFile file("data2\\ram0008");
+    EXPECT_EQ(content::readRecord(index, file, 1), texts[0]);
+    EXPECT_EQ(content::readRecord(index, file, 2), "");  // a negative length reads nothing
+    EXPECT_EQ(content::readRecord(index, file, 3), texts[1]);
+}
+
 TEST_F(RecordFile, MissingFileReadsAsEmptyTexts) {
     const std::string index = content::loadIndexText("data2\\ram0060");
     content::RecordFile missing("data2\\ram9999");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -113,5 +115,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, NarrationFileName,
                                            NarrationCase{100, "data3\\dat100.dat"},
                                            NarrationCase{640, "data3\\dat640.dat"},
                                            NarrationCase{1234, "data3\\dat1234.dat"}));
+
+// The decoders' byte mapping, done a word or 64 bytes at a time, against
+// the table applied byte by byte: every length around the step sizes, and a
+// zero at each place where a step could miss it.
+TEST(ContentTables, EveryWayOfMappingBytesAgreesWithTheTable) {
+    std::array<std::uint8_t, 256> map{};
+    for (int b = 0; b < 256; ++b) map[b] = content::tables::substitution[b];
+    std::string input(200, '\0');
+    for (std::size_t i = 0; i < input.size(); ++i) input[i] = static_cast<char>((i * 151 + 7) % 255 + 1);  // no zero
+    auto expected = [&](std::string s, std::size_t count, bool stop, std::size_t& at) {
+        at = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto b = map[static_cast<unsigned char>(s[i])];
+            if (stop && b == 0) {
+                at = i;
+                break;
+            }
+            s[i] = static_cast<char>(b);
+        }
+        return s;
+    };
+    for (const std::size_t count : {0, 1, 7, 8, 9, 31, 63, 64, 65, 127, 128, 129, 200}) {
+        for (const std::size_t zeroAt : {std::size_t(-1), std::size_t(0), std::size_t(7), std::size_t(8),
+                                         std::size_t(63), std::size_t(64), std::size_t(130), count - 1}) {
+            for (const bool stop : {false, true}) {
+                SCOPED_TRACE(testing::Message() << count << " bytes, zero at " << int(zeroAt) << (stop ? ", stopping" : ""));
+                std::string text = input;
+                if (zeroAt < count) text[zeroAt] = '\0';
+                std::size_t wantAt = 0;
+                const std::string want = expected(text, count, stop, wantAt);
+                std::string portable = text;
+                EXPECT_EQ(content::detail::mapBytesPortable(reinterpret_cast<unsigned char*>(portable.data()), count,
+                                                            map.data(), stop),
+                          wantAt);
+                EXPECT_EQ(portable, want);
+                std::string wide = text;
+                if (const auto at = content::detail::mapBytesWide(reinterpret_cast<unsigned char*>(wide.data()),
+                                                                  count, map.data(), stop)) {
+                    EXPECT_EQ(*at, wantAt);
+                    EXPECT_EQ(wide, want);
+                }
+            }
+        }
+    }
+    // The record reader's way: decoded up to where the text ends.
+    std::string record = discwrite::encodeStoredText("\xC8\xD3 abc") + std::string(1, '\0') + "rest";
+    EXPECT_EQ(content::decodeStoredTextUntilZero(record), 6u);
+    EXPECT_EQ(record.substr(0, 6), "\xC8\xD3 abc");
+}
 
 }  // namespace

@@ -110,4 +110,28 @@ TEST_F(BannerChannelTest, TheLabelShowsTheStripOnScreenAndTheBackgroundWhereTheS
     EXPECT_EQ(shot.copy(135, 40, 165, 30), background->picture().copy(135, 40, 165, 30));
 }
 
+// A banner that covers its label is painted straight from the strip; the
+// screen, the label's surface and a tick drawn onto a plain image agree,
+// through the wrap from slice 1 back to 749 (two runs a tick) and for a
+// strip kept in a 24-bit format.
+TEST_F(BannerChannelTest, ACoveringBannerShowsWhatItsTicksDraw) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+        SCOPED_TRACE(int(format));
+        const QImage source = strip().convertToFormat(format);
+        auto& title = service->titleBanner;
+        title.start(banner, source);
+        int phase = effects::kTitleBannerPlan.startPhase;
+        QImage reference(banner->size(), QImage::Format_RGB32);
+        for (int tick = 0; tick < 460; ++tick) effects::drawTick(reference, source, effects::kTitleBannerPlan, phase);
+        advance(1 + 459 * 100);
+        ASSERT_EQ(title.phase(), phase);
+        const QImage shot = ui::grab(screen.get()).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shot.copy(banner->geometry()), reference);
+        EXPECT_EQ(banner->surface().format(), QImage::Format_RGB32);
+        EXPECT_EQ(banner->surface(), reference);
+        title.stop();
+    }
+}
+
 }  // namespace
+

@@ -153,6 +153,23 @@ TEST_F(WordGameTest, APuzzleIsLaidOutFromTheRightAndScrambled) {
     EXPECT_TRUE(caption(0).empty());
 }
 
+// The monkey found it: "new game" pressed (here twice, as a double click
+// gives) before the setup tick had made the board read cells that did not
+// exist yet and gave two error dialogs.
+TEST_F(WordGameTest, NewGameBeforeTheSetupTickMakesTheBoardFirst) {
+    writeDisc({kSmall});
+    auto* opened = open<games::Tform38>();
+    ASSERT_TRUE(opened) << lastError();
+    ui::click(screen, QStringLiteral("Image5"));
+    ui::click(screen, QStringLiteral("Image5"));
+    EXPECT_TRUE(errors.shown.empty()) << lastError();
+    EXPECT_TRUE(game()->running());
+    EXPECT_EQ(game()->plainText(), g({40, 48, 30, 132, 40, 11}));
+    advance(10);  // the setup tick comes after all: the board stays one board
+    EXPECT_TRUE(errors.shown.empty()) << lastError();
+    EXPECT_TRUE(game()->attached(0));
+}
+
 TEST_F(WordGameTest, TypingTheRightLettersSolvesThePuzzle) {
     writeDisc({kSmall});
     ASSERT_TRUE(openGame());

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
@@ -149,19 +150,19 @@ protected:
         const std::size_t errorsBefore = errors.shown.size();
         const int kind = below(100);
         std::string what;
+        // A mouse action on a random control, at a random point of it.
+        const auto pointed = [&](const char* verb, const std::function<void(QWidget*, QPoint)>& act) {
+            QWidget* w = someTarget(screen);
+            const QPoint p = somePoint(w);
+            what = std::string(verb) + " " + describe(w, p);
+            log_.add(where + ": " + what);
+            act(w, p);
+        };
         try {
             if (kind < 38) {
-                QWidget* w = someTarget(screen);
-                const QPoint p = somePoint(w);
-                what = "click " + describe(w, p);
-                log_.add(where + ": " + what);
-                ui::click(w, p);
+                pointed("click", [](QWidget* w, QPoint p) { ui::click(w, p); });
             } else if (kind < 58) {
-                QWidget* w = someTarget(screen);
-                const QPoint p = somePoint(w);
-                what = "move " + describe(w, p);
-                log_.add(where + ": " + what);
-                ui::moveOver(w, p);
+                pointed("move", [](QWidget* w, QPoint p) { ui::moveOver(w, p); });
             } else if (kind < 63) {
                 QWidget* w = someTarget(screen);
                 const QPoint a = somePoint(w);
@@ -172,11 +173,7 @@ protected:
                 if (screen->isVisible()) ui::moveOver(screen, b);
                 if (screen->isVisible()) ui::release(screen, b);
             } else if (kind < 66) {
-                QWidget* w = someTarget(screen);
-                const QPoint p = somePoint(w);
-                what = "double click " + describe(w, p);
-                log_.add(where + ": " + what);
-                ui::doubleClick(w, p);
+                pointed("double click", [](QWidget* w, QPoint p) { ui::doubleClick(w, p); });
             } else if (kind < 84) {
                 static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left,   Qt::Key_Right,
                                                Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Escape, Qt::Key_Backspace,

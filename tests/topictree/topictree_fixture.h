@@ -172,7 +172,9 @@ protected:
         }
         T* screen = shared::openScreen<T>(caller.data());
         // A screen whose creation failed is released, never shown.
-        if (!screen->isReleased()) EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+        if (!screen->isReleased()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+        }
         return screen;
     }
 

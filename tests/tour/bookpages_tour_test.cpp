@@ -31,7 +31,9 @@ protected:
         click(button, v);
         auto* p = dynamic_cast<bookpages::IndexPicker*>(active());
         EXPECT_TRUE(p) << button << " opened no picker";
-        if (p) EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
+        if (p) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
+        }
         return p;
     }
     // A picker's cell; a picker a failed choice left open is closed.

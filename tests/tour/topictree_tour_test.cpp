@@ -83,9 +83,12 @@ protected:
         ASSERT_TRUE(readers::openTopicKind(kind, target, before));
         ASSERT_EQ(active()->className(), className);
         EXPECT_EQ(shared::state.treeSelector, target);
-        if (auto* tree = dynamic_cast<TopicBrowser*>(active())) EXPECT_EQ(tree->columnCount(1), firstColumnOrCount);
-        if (auto* list = dynamic_cast<topictree::Tform35*>(active()))
+        if (auto* tree = dynamic_cast<TopicBrowser*>(active())) {
+            EXPECT_EQ(tree->columnCount(1), firstColumnOrCount);
+        }
+        if (auto* list = dynamic_cast<topictree::Tform35*>(active())) {
             EXPECT_EQ(list->list()->count(), firstColumnOrCount);
+        }
         ui::pressKey(active(), Qt::Key_Escape);
         advance(100);
         EXPECT_EQ(active(), before);

@@ -268,7 +268,7 @@ void saveShot(QWidget* screen, const QString& name) {
         EXPECT_GE(c.ratio, kMinimumCaptionContrast)
             << name.toStdString() << ": " << c.control.toStdString() << " does not read on its ground";
     const QImage image = ui::grab(screen).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(image.size(), screen->size()) << name.toStdString();
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), screen->size()) << name.toStdString();
     // A screen that drew nothing is one colour from corner to corner.
     bool varied = false;
     for (int y = 0; y < image.height() && !varied; y += 7)

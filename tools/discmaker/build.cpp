@@ -13,6 +13,7 @@
 #include "discmaker/word_game.h"
 #include "discmaker/quran_book.h"
 #include "discmaker/search_list.h"
+#include "discmaker/sections.h"
 #include "discmaker/sounds.h"
 #include "discmaker/sources.h"
 #include "discmaker/topictree.h"
@@ -116,6 +117,7 @@ public:
         content_ = loadContent(options_.source, shape_, metrics_);
 
         addTextProducts();
+        addSections();
         addTopicTrees();
         addTopicFiles();
         addSearchTables();
@@ -214,6 +216,14 @@ private:
             disc_.write("data2\\ram0004", discwrite::storedWholeText(content_.wholeText->glyphLines));
         if (!content_.occasions.empty())
             writeRecordStore(content_.occasions, 0, "data2\\ram0009", "data2\\ram0008");
+    }
+
+    void addSections() {
+        KeyBuilder key;
+        key.add(kRecipeVersion).add(fingerprint_).add(metricsKey_).addFile(codepageFile_);
+        add({"sections", sectionOutputs(), key.add(sourceKey(options_.source / "sections")).hex(), false, [this] {
+                 writeSections(loadSections(options_.source / "sections", shape_, metrics_), shape_, disc_);
+             }});
     }
 
     void addTopicTrees() {

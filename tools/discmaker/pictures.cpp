@@ -25,15 +25,6 @@ const QColor kGoldLight(250, 222, 128);
 const QColor kGold(214, 164, 52);
 const QColor kGoldDark(128, 88, 20);
 
-// A fixed little generator, so the scattered stars are the same on every
-// build and every machine.
-struct Scatter {
-    std::uint32_t state;
-    double next() {
-        state = state * 1103515245u + 12345u;
-        return static_cast<double>((state >> 8) & 0xFFFF) / 65535.0;
-    }
-};
 
 // The eight-point star: two squares, one turned by 45 degrees.
 QPolygonF eightPointStar(double outer, double inner) {

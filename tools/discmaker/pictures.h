@@ -7,7 +7,19 @@
 #include <QFont>
 #include <QPoint>
 
+#include <cstdint>
+
 namespace discmaker {
+
+// A fixed little generator, so scattered stars and grains are the same on
+// every build and every machine.
+struct Scatter {
+    std::uint32_t state;
+    double next() {
+        state = state * 1103515245u + 12345u;
+        return static_cast<double>((state >> 8) & 0xFFFF) / 65535.0;
+    }
+};
 
 inline constexpr int kStarFrames = 100;
 inline constexpr int kStarSize = 225;

@@ -184,17 +184,8 @@ std::vector<BookProduct> makeBookProducts(const BookInputs& in, const QuranSourc
                        in.media});
     }
 
-    // The viewer loads the picture viewer's two lists at creation and needs
-    // them only to exist; until the gallery fills them they hold one empty
-    // item.
-    out.push_back({"picture viewer lists",
-                   {"data2\\ram0067", "data2\\ram0068"},
-                   KeyBuilder().add(kBookVersion).hex(),
-                   false,
-                   [in] {
-                       in.disc.write("data2\\ram0067", discwrite::indexText({{0}}));
-                       in.disc.write("data2\\ram0068", discwrite::indexText({{0, 0}}));
-                   }});
+    // The viewer also loads the picture viewer's two lists at creation; the
+    // library's galleries make them (sections.cpp).
     return out;
 }
 
@@ -202,7 +193,7 @@ std::vector<BookProduct> makeBookProducts(const BookInputs& in, const QuranSourc
 // build, so the files an earlier build made stay.
 std::vector<BookProduct> keptBook() {
     std::vector<BookProduct> out = {
-        {"book tables", {}}, {"book pages", {}}, {"recitation timing", {}}, {"picture viewer lists", {}}};
+        {"book tables", {}}, {"book pages", {}}, {"recitation timing", {}}};
     for (int s = 1; s <= kSuras; ++s) out.push_back({"recitation " + recitationTitleName(s).substr(10, 3), {}});
     for (BookProduct& p : out) p.enabled = false;
     return out;

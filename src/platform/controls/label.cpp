@@ -125,6 +125,14 @@ void Label::adjustSize() {
 
 QImage& Label::surface() {
     const QSize wanted = size().expandedTo(QSize(1, 1));
+    if (!pieces_.empty()) {
+        // They cover the label: nothing of the old surface stays.
+        surface_ = QImage(wanted, QImage::Format_RGB32);
+        for (const Piece& piece : pieces_)
+            platform::copyRect(surface_, QRect(piece.at, piece.from.size()), piecesPicture_, piece.from);
+        pieces_.clear();
+        piecesPicture_ = QImage();
+    }
     if (surface_.size() != wanted) {
         QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
         grown.fill(Qt::transparent);
@@ -140,8 +148,17 @@ QImage& Label::surface() {
 
 void Label::updateSurface(const QRect& r) { repaint(r.isEmpty() ? rect() : r); }
 
+void Label::showPieces(const QImage& picture, std::vector<Piece> pieces, const QRect& changed) {
+    piecesPicture_ = picture;
+    pieces_ = std::move(pieces);
+    surface_ = QImage();
+    updateSurface(changed);
+}
+
 void Label::clearSurface() {
     surface_ = QImage();
+    pieces_.clear();
+    piecesPicture_ = QImage();
     update();
 }
 
@@ -152,7 +169,7 @@ void Label::copyRect(const QRect& destRect, const QImage& source, const QRect& s
 
 void Label::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (!surface_.isNull()) surface();  // keeps what was drawn, grows transparent
+    if (hasSurface()) surface();  // keeps what was drawn, grows transparent
 }
 
 void Label::changeEvent(QEvent* e) {
@@ -185,6 +202,7 @@ void Label::paintEvent(QPaintEvent*) {
             y += lineHeight;
         }
     }
+    for (const Piece& piece : pieces_) p.drawImage(piece.at, piecesPicture_, piece.from);
     if (!surface_.isNull()) p.drawImage(0, 0, surface_);
 }
 

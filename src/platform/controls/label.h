@@ -59,7 +59,17 @@ public:
 
     // The drawing surface, created transparent at the label's size.
     QImage& surface();
-    bool hasSurface() const { return !surface_.isNull(); }
+    bool hasSurface() const { return !surface_.isNull() || !pieces_.empty(); }
+    // A new opaque surface made of pieces of one picture that together cover
+    // the label, copied only as the label is painted: a surface replaced
+    // whole on every tick (a banner's) then costs one copy, onto the screen,
+    // instead of two. The label repaints `changed` at once. surface() turns
+    // the pieces into a plain surface (RGB32) again.
+    struct Piece {
+        QPoint at;   // in the label
+        QRect from;  // in the picture
+    };
+    void showPieces(const QImage& picture, std::vector<Piece> pieces, const QRect& changed);
     // Shows the surface at once (the whole label for an empty rect).
     void updateSurface(const QRect& r = QRect());
     void clearSurface();
@@ -88,6 +98,8 @@ private:
     bool autoSize_ = false;
     bool wordWrap_ = false;
     QImage surface_;
+    QImage piecesPicture_;
+    std::vector<Piece> pieces_;
 };
 
 }  // namespace platform
