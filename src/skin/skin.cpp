@@ -236,10 +236,13 @@ store::Shelf& shelfOf(const QString& screenClass, ScreenCache& c) {
     return *c.shelf;
 }
 
+int painted = 0;
+
 // A picture just painted goes on the shelf; the shelves are written once the
 // event loop is back, after the screen that asked for it has been built and
 // shown, and by another thread.
 void keep(const QString& screenClass, ScreenCache& c, const QString& name, const QImage& image) {
+    ++painted;
     shelfOf(screenClass, c).put(name, image);
     const CacheKey key{platform::discRoot().string(), screenClass};
     if (std::find(unsaved().begin(), unsaved().end(), key) != unsaved().end()) return;
@@ -406,6 +409,8 @@ void styleColumnBar(QWidget* scrollBar) {
         "QScrollBar::sub-line:vertical { subcontrol-position: top; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
+
+int picturesPainted() { return painted; }
 
 void keepPictures() {
     saveShelves();

@@ -67,6 +67,11 @@ void styleColumnBar(QWidget* scrollBar);
 // kept between runs are looked at again with the fonts of now.
 void clearCache();
 
+// How many pictures this run could not find kept from an earlier run (nor
+// in its own cache) and drew, or took from another screen's drawing: for
+// diagnostics and tests.
+int picturesPainted();
+
 // Keeps the pictures painted so far for later runs and waits until they are
 // written. The program needs not call it: they are handed to the store once
 // the event loop is back.
