@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
+#include <lz4.h>
 #include <xxhash.h>
 
 #include <fcntl.h>
@@ -38,8 +39,9 @@ namespace {
 
 // ---- the file ----
 //
-// header, fingerprint, entries (each followed by its name), then the pixels
-// of each entry at a 64-byte boundary, row after row as QImage holds them.
+// header, fingerprint, entries (each followed by its name), then the packed
+// pixels of each entry at a 64-byte boundary: rows as QImage lays them out,
+// packed with LZ4.
 // Written and read on the same machine, so in its own byte order.
 
 constexpr char kMagic[8] = {'t', 'v', 'n', 'a', 'r', 't', '\0', '\1'};
@@ -56,12 +58,15 @@ struct Header {
     std::uint32_t reserved;
 };
 
+// A picture: its shape, where its packed pixels lie and their checksum.
 struct EntryRecord {
     std::int32_t width, height, format, bytesPerLine;
     double devicePixelRatio;
     std::uint64_t offset, bytes, hash;
-    std::uint32_t nameBytes, reserved;
+    std::uint32_t nameBytes, codec;
 };
+
+constexpr std::uint32_t kLz4 = 1;
 
 std::uint64_t alignUp(std::uint64_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
 
@@ -230,11 +235,19 @@ struct Mapped {
     }
 };
 
-// Each picture wrapping the mapping holds it.
-void releaseMapping(void* info) { delete static_cast<std::shared_ptr<Mapped>*>(info); }
-
 bool validFormat(std::int32_t format) {
     return format > QImage::Format_Invalid && format < QImage::NImageFormats;
+}
+
+// The size in bytes of the pixels of a picture of that shape, as QImage
+// lays them out; 0 for a shape no picture has.
+std::uint64_t pixelBytes(const EntryRecord& e) {
+    if (!validFormat(e.format) || e.width <= 0 || e.height <= 0 || e.width > kMaxSide || e.height > kMaxSide)
+        return 0;
+    const int depth = QImage::toPixelFormat(QImage::Format(e.format)).bitsPerPixel();
+    const std::int64_t rowBits = std::int64_t(e.width) * depth;
+    if (e.bytesPerLine != ((rowBits + 31) >> 5) << 2) return 0;
+    return std::uint64_t(e.bytesPerLine) * std::uint64_t(e.height);
 }
 
 }  // namespace
@@ -285,24 +298,23 @@ Shelf Shelf::open(const QString& screenClass) {
         const QString name = QString::fromUtf8(reinterpret_cast<const char*>(p), int(e.nameBytes));
         p += e.nameBytes;
         Entry entry;
-        entry.hash = e.hash;
         if (e.width == 0 && e.height == 0 && e.bytes == 0) {
             entry.checked = true;  // a control with no picture
             entries[name] = entry;
             continue;
         }
-        if (!validFormat(e.format) || e.width <= 0 || e.height <= 0 || e.width > kMaxSide || e.height > kMaxSide)
+        if (pixelBytes(e) == 0 || e.bytes == 0 || e.offset > size || e.bytes > size - e.offset ||
+            !(e.devicePixelRatio > 0) || !std::isfinite(e.devicePixelRatio) || e.codec != kLz4)
             return shelf;
-        const int depth = QImage::toPixelFormat(QImage::Format(e.format)).bitsPerPixel();
-        if (e.bytesPerLine % 4 != 0 || std::int64_t(e.bytesPerLine) * 8 < std::int64_t(e.width) * depth ||
-            e.bytes != std::uint64_t(e.bytesPerLine) * std::uint64_t(e.height) || e.offset % kAlign != 0 ||
-            e.offset > size || e.bytes > size - e.offset || !(e.devicePixelRatio > 0) ||
-            !std::isfinite(e.devicePixelRatio))
-            return shelf;
-        QImage image(base + e.offset, e.width, e.height, e.bytesPerLine, QImage::Format(e.format), releaseMapping,
-                     new std::shared_ptr<Mapped>(mapped));
-        image.setDevicePixelRatio(e.devicePixelRatio);
-        entry.image = image;
+        entry.file = mapped;
+        entry.packed = base + e.offset;
+        entry.packedBytes = e.bytes;
+        entry.hash = e.hash;
+        entry.width = e.width;
+        entry.height = e.height;
+        entry.format = e.format;
+        entry.bytesPerLine = e.bytesPerLine;
+        entry.devicePixelRatio = e.devicePixelRatio;
         entries[name] = entry;
     }
     shelf.entries_ = std::move(entries);
@@ -313,12 +325,20 @@ std::optional<QImage> Shelf::find(const QString& name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return std::nullopt;
     Entry& e = it->second;
-    if (!e.checked) {
-        const QImage& image = e.image;
-        if (hashOf(image.constBits(), std::size_t(image.sizeInBytes())) != e.hash) {
+    if (e.packed && e.image.isNull()) {
+        QImage image(e.width, e.height, QImage::Format(e.format));
+        const auto bytes = std::uint64_t(image.sizeInBytes());
+        const bool whole = !image.isNull() && image.bytesPerLine() == e.bytesPerLine &&
+                           (e.checked || hashOf(e.packed, e.packedBytes) == e.hash) &&
+                           LZ4_decompress_safe(reinterpret_cast<const char*>(e.packed),
+                                               reinterpret_cast<char*>(image.bits()), int(e.packedBytes),
+                                               int(bytes)) == int(bytes);
+        if (!whole) {
             entries_.erase(it);
             return std::nullopt;
         }
+        image.setDevicePixelRatio(e.devicePixelRatio);
+        e.image = image;
         e.checked = true;
     }
     return e.image;
@@ -326,8 +346,8 @@ std::optional<QImage> Shelf::find(const QString& name) {
 
 void Shelf::put(const QString& name, const QImage& image) {
     Entry& e = entries_[name];
+    e = Entry{};
     e.image = image;
-    e.hash = image.isNull() ? 0 : hashOf(image.constBits(), std::size_t(image.sizeInBytes()));
     e.checked = true;
     hasNew_ = true;
 }
@@ -341,9 +361,15 @@ struct Job {
     QByteArray key;
     struct Item {
         QString name;
+        // Painted in this run: packed by the writer.
         QImage image;
-        std::uint64_t hash;
-        bool checked;
+        // Kept from the file as it was: written again as it is.
+        std::shared_ptr<const void> file;
+        const unsigned char* packed = nullptr;
+        std::uint64_t packedBytes = 0, hash = 0;
+        bool checked = false;
+        EntryRecord record{};
+        QByteArray packing;  // what the writer packed
     };
     std::vector<Item> items;
 };
@@ -360,36 +386,51 @@ bool writeAll(int fd, const void* data, std::size_t bytes) {
     return true;
 }
 
+// Packs the picture of a new item; false when it cannot be kept.
+bool pack(Job::Item& item) {
+    const QImage& image = item.image;
+    if (image.isNull()) return true;  // a control with no picture: its record alone
+    const int bytes = int(image.sizeInBytes());
+    item.packing.resize(LZ4_compressBound(bytes));
+    const int packed = LZ4_compress_default(reinterpret_cast<const char*>(image.constBits()), item.packing.data(),
+                                            bytes, int(item.packing.size()));
+    if (packed <= 0) return false;
+    item.packing.resize(packed);
+    item.packed = reinterpret_cast<const unsigned char*>(item.packing.constData());
+    item.packedBytes = std::uint64_t(packed);
+    item.hash = hashOf(item.packed, item.packedBytes);
+    item.record.width = image.width();
+    item.record.height = image.height();
+    item.record.format = image.format();
+    item.record.bytesPerLine = int(image.bytesPerLine());
+    item.record.devicePixelRatio = image.devicePixelRatio();
+    return true;
+}
+
 void write(Job& job) {
-    // Pictures read from the old file and never shown were not checked: a
-    // damaged one is left out rather than kept under a new checksum.
-    std::erase_if(job.items, [](const Job::Item& item) {
-        return !item.checked &&
-               hashOf(item.image.constBits(), std::size_t(item.image.sizeInBytes())) != item.hash;
+    // What came from the old file and was never shown was never checked: a
+    // damaged picture is left out rather than kept under a new checksum.
+    std::erase_if(job.items, [](Job::Item& item) {
+        if (item.file) return !item.checked && hashOf(item.packed, item.packedBytes) != item.hash;
+        return !pack(item);
     });
-    QByteArray index;
     std::uint64_t indexBytes = 0;
     for (const auto& item : job.items) indexBytes += sizeof(EntryRecord) + std::uint64_t(item.name.toUtf8().size());
     const std::uint64_t indexStart = sizeof(Header) + std::uint64_t(job.key.size());
     std::uint64_t data = alignUp(indexStart + indexBytes);
-    std::vector<std::uint64_t> offsets;
+    QByteArray index;
     index.reserve(qsizetype(indexBytes));
-    for (const auto& item : job.items) {
+    for (auto& item : job.items) {
         const QByteArray name = item.name.toUtf8();
-        EntryRecord e{};
-        if (!item.image.isNull()) {
-            e.width = item.image.width();
-            e.height = item.image.height();
-            e.format = item.image.format();
-            e.bytesPerLine = int(item.image.bytesPerLine());
-            e.devicePixelRatio = item.image.devicePixelRatio();
+        EntryRecord& e = item.record;
+        if (item.packed) {
             e.offset = data;
-            e.bytes = std::uint64_t(item.image.sizeInBytes());
+            e.bytes = item.packedBytes;
             e.hash = item.hash;
+            e.codec = kLz4;
             data = alignUp(data + e.bytes);
         }
         e.nameBytes = std::uint32_t(name.size());
-        offsets.push_back(e.offset);
         index.append(reinterpret_cast<const char*>(&e), sizeof e);
         index.append(name);
     }
@@ -399,7 +440,7 @@ void write(Job& job) {
     header.keyBytes = std::uint64_t(job.key.size());
     header.indexBytes = std::uint64_t(index.size());
     header.count = std::uint32_t(job.items.size());
-    QByteArray keyed = job.key + index;
+    const QByteArray keyed = job.key + index;
     header.indexHash = hashOf(keyed.constData(), std::size_t(keyed.size()));
 
     const fs::path target = QFile::encodeName(job.file).toStdString();
@@ -413,12 +454,11 @@ void write(Job& job) {
     bool ok = writeAll(fd, &header, sizeof header) && writeAll(fd, keyed.constData(), std::size_t(keyed.size()));
     std::uint64_t at = indexStart + std::uint64_t(index.size());
     static const char zeros[kAlign] = {};
-    for (std::size_t i = 0; ok && i < job.items.size(); ++i) {
-        const QImage& image = job.items[i].image;
-        if (image.isNull()) continue;
-        ok = writeAll(fd, zeros, std::size_t(offsets[i] - at)) &&
-             writeAll(fd, image.constBits(), std::size_t(image.sizeInBytes()));
-        at = offsets[i] + std::uint64_t(image.sizeInBytes());
+    for (const auto& item : job.items) {
+        if (!ok || !item.packed) continue;
+        ok = writeAll(fd, zeros, std::size_t(item.record.offset - at)) &&
+             writeAll(fd, item.packed, std::size_t(item.packedBytes));
+        at = item.record.offset + item.packedBytes;
     }
     ok = ok && writeAll(fd, zeros, std::size_t(data - at));
     ok = ::close(fd) == 0 && ok;
@@ -498,7 +538,25 @@ void Shelf::save() {
     Job job;
     job.file = file_;
     job.key = key_;
-    for (const auto& [name, e] : entries_) job.items.push_back({name, e.image, e.hash, e.checked});
+    for (const auto& [name, e] : entries_) {
+        Job::Item item;
+        item.name = name;
+        if (e.packed) {
+            item.file = e.file;
+            item.packed = e.packed;
+            item.packedBytes = e.packedBytes;
+            item.hash = e.hash;
+            item.checked = e.checked;
+            item.record.width = e.width;
+            item.record.height = e.height;
+            item.record.format = e.format;
+            item.record.bytesPerLine = e.bytesPerLine;
+            item.record.devicePixelRatio = e.devicePixelRatio;
+        } else {
+            item.image = e.image;
+        }
+        job.items.push_back(std::move(item));
+    }
     Writer::writer().post(std::move(job));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The drawn pictures kept between runs, so that a screen class opened in a
 // later run finds its artwork painted already: one file per screen class and
-// disc under <state dir>/art, mapped into memory and shown from there.
+// disc under <state dir>/art, mapped into memory and each picture unpacked
+// from there when it is first asked for (LZ4: several times faster to read
+// than to paint, and a quarter of the size).
 //
 // A kept picture must never be a stale one. Each file carries the
 // fingerprint of everything the drawing depends on beyond the screen's own
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,9 +53,15 @@ public:
 
 private:
     struct Entry {
-        QImage image;
-        std::uint64_t hash = 0;
-        bool checked = false;  // its pixels were found to match the hash
+        QImage image;  // painted in this run, or unpacked from the file
+        // In the file: its packed pixels, and the mapping that holds them.
+        std::shared_ptr<const void> file;
+        const unsigned char* packed = nullptr;
+        std::uint64_t packedBytes = 0;
+        std::uint64_t hash = 0;  // of the packed pixels
+        std::int32_t width = 0, height = 0, format = 0, bytesPerLine = 0;
+        double devicePixelRatio = 1;
+        bool checked = false;  // the packed pixels were found to match the hash
     };
     QString screenClass_;
     QString file_;
