@@ -149,9 +149,25 @@ void settleParts(Scene& scene) {
         if (e.part == Part::ExitFrame && (e.tag < 1 || e.tag > 3)) e.tag = frame++ % 3 + 1;
 }
 
+// While a screen is being dressed, the disc cannot change beneath it: one
+// look whether the disc has a folder of pictures for the class tells that
+// none of its pictures has a replacement, without a look for each.
+struct DressScope {
+    const QString* screenClass = nullptr;
+    bool hasFolder = true;
+};
+DressScope& dressing() {
+    static DressScope scope;
+    return scope;
+}
+
+std::string skinFolder(const QString& screenClass) { return "skin\\" + screenClass.toStdString(); }
+
 // The disc's replacement for a picture, if any.
 std::optional<QImage> replacement(const QString& screenClass, const QString& control) {
-    const std::string name = "skin\\" + screenClass.toStdString() + "\\" + control.toStdString() + ".png";
+    const DressScope& scope = dressing();
+    if (scope.screenClass && *scope.screenClass == screenClass && !scope.hasFolder) return std::nullopt;
+    const std::string name = skinFolder(screenClass) + "\\" + control.toStdString() + ".png";
     const auto path = platform::resolveDiscPath(name);
     if (!path) return std::nullopt;
     QImage image;
@@ -369,6 +385,12 @@ std::optional<QImage> discPicture(const QString& screenClass, const QString& con
 
 void dress(QWidget* screen, std::span<const ControlSpec> table) {
     const QString screenClass = screen->objectName();
+    const DressScope outer = std::exchange(
+        dressing(), DressScope{&screenClass, platform::resolveDiscPath(skinFolder(screenClass)).has_value()});
+    struct Restore {
+        DressScope outer;
+        ~Restore() { dressing() = outer; }
+    } restore{outer};
     for (const auto& row : table) {
         if (row.kind != ControlKind::Picture) continue;
         auto* target = screen->findChild<platform::Picture*>(nameOf(row));
