@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -46,7 +47,11 @@ namespace {
 
 constexpr char kMagic[8] = {'t', 'v', 'n', 'a', 'r', 't', '\0', '\1'};
 constexpr std::uint64_t kAlign = 64;
-constexpr int kMaxSide = 1 << 14;
+// Far beyond any picture of a screen (a banner strip is 750 slices long),
+// and what LZ4 and QImage take in one piece.
+constexpr int kMaxSide = 1 << 15;
+constexpr std::uint64_t kMaxPixelBytes = 64u << 20;
+constexpr std::uint32_t kMaxNameBytes = 1024;
 
 struct Header {
     char magic[8];
@@ -247,7 +252,8 @@ std::uint64_t pixelBytes(const EntryRecord& e) {
     const int depth = QImage::toPixelFormat(QImage::Format(e.format)).bitsPerPixel();
     const std::int64_t rowBits = std::int64_t(e.width) * depth;
     if (e.bytesPerLine != ((rowBits + 31) >> 5) << 2) return 0;
-    return std::uint64_t(e.bytesPerLine) * std::uint64_t(e.height);
+    const std::uint64_t bytes = std::uint64_t(e.bytesPerLine) * std::uint64_t(e.height);
+    return bytes <= kMaxPixelBytes ? bytes : 0;
 }
 
 }  // namespace
@@ -294,7 +300,7 @@ Shelf Shelf::open(const QString& screenClass) {
         if (std::uint64_t(end - p) < sizeof e) return shelf;
         std::memcpy(&e, p, sizeof e);
         p += sizeof e;
-        if (e.nameBytes > std::uint64_t(end - p)) return shelf;
+        if (e.nameBytes > kMaxNameBytes || e.nameBytes > std::uint64_t(end - p)) return shelf;
         const QString name = QString::fromUtf8(reinterpret_cast<const char*>(p), int(e.nameBytes));
         p += e.nameBytes;
         Entry entry;
@@ -303,7 +309,8 @@ Shelf Shelf::open(const QString& screenClass) {
             entries[name] = entry;
             continue;
         }
-        if (pixelBytes(e) == 0 || e.bytes == 0 || e.offset > size || e.bytes > size - e.offset ||
+        if (pixelBytes(e) == 0 || e.bytes == 0 || e.bytes > std::uint64_t(LZ4_compressBound(int(pixelBytes(e)))) ||
+            e.offset > size || e.bytes > size - e.offset ||
             !(e.devicePixelRatio > 0) || !std::isfinite(e.devicePixelRatio) || e.codec != kLz4)
             return shelf;
         entry.file = mapped;
@@ -326,13 +333,14 @@ std::optional<QImage> Shelf::find(const QString& name) {
     if (it == entries_.end()) return std::nullopt;
     Entry& e = it->second;
     if (e.packed && e.image.isNull()) {
-        QImage image(e.width, e.height, QImage::Format(e.format));
+        // The checksum first: nothing is made of pixels that do not match it.
+        bool whole = e.checked || hashOf(e.packed, e.packedBytes) == e.hash;
+        QImage image;
+        if (whole) image = QImage(e.width, e.height, QImage::Format(e.format));
         const auto bytes = std::uint64_t(image.sizeInBytes());
-        const bool whole = !image.isNull() && image.bytesPerLine() == e.bytesPerLine &&
-                           (e.checked || hashOf(e.packed, e.packedBytes) == e.hash) &&
-                           LZ4_decompress_safe(reinterpret_cast<const char*>(e.packed),
-                                               reinterpret_cast<char*>(image.bits()), int(e.packedBytes),
-                                               int(bytes)) == int(bytes);
+        whole = whole && !image.isNull() && image.bytesPerLine() == e.bytesPerLine &&
+                LZ4_decompress_safe(reinterpret_cast<const char*>(e.packed), reinterpret_cast<char*>(image.bits()),
+                                    int(e.packedBytes), int(bytes)) == int(bytes);
         if (!whole) {
             entries_.erase(it);
             return std::nullopt;
@@ -407,6 +415,20 @@ bool pack(Job::Item& item) {
     return true;
 }
 
+// A run that ended while writing left its temporary file behind: one that
+// has not been touched for a while is nobody's any more.
+void removeLeftovers(const fs::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp";
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        if (it->path().filename().string().rfind(prefix, 0) == 0 &&
+            now - it->last_write_time(statError) > std::chrono::minutes(10) && !statError)
+            fs::remove(it->path(), statError);
+    }
+}
+
 void write(Job& job) {
     // What came from the old file and was never shown was never checked: a
     // damaged picture is left out rather than kept under a new checksum.
@@ -447,6 +469,7 @@ void write(Job& job) {
     // The state directory itself is made by the program; if it has gone,
     // nothing is written.
     ::mkdir(target.parent_path().c_str(), 0755);
+    removeLeftovers(target);
     static std::atomic<unsigned> counter{0};
     const fs::path temp = target.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

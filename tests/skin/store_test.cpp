@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,12 @@ protected:
 };
 
 TEST_F(StoreTest, ALaterRunShowsThePaintedPicturesPixelForPixelWithoutPaintingThem) {
+    // What a run that ended while writing left behind long ago goes.
+    const fs::path art = fs::path(state_.path().toStdString()) / "art";
+    fs::create_directories(art);
+    const fs::path leftover = fileOf("TForm1").string() + ".tmp4242-0";
+    std::ofstream(leftover) << "half";
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(1));
     for (const ClassCase& c : kClasses) {
         const Pictures fresh = paintAndKeep(c);
         ASSERT_TRUE(fs::is_regular_file(fileOf(c.screenClass))) << c.screenClass;
@@ -134,8 +141,7 @@ TEST_F(StoreTest, ALaterRunShowsThePaintedPicturesPixelForPixelWithoutPaintingTh
             EXPECT_TRUE(samePixels(image, again.at(name))) << c.screenClass << " " << name.toStdString();
     }
     // Written whole and put in place: no half-written file is left beside.
-    for (const auto& entry : fs::directory_iterator(fs::path(state_.path().toStdString()) / "art"))
-        EXPECT_EQ(entry.path().extension(), ".art") << entry.path();
+    for (const auto& entry : fs::directory_iterator(art)) EXPECT_EQ(entry.path().extension(), ".art") << entry.path();
 }
 
 // A kept file cut short, emptied, garbled or replaced by something else is
