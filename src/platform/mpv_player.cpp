@@ -168,6 +168,7 @@ struct MpvPlayer::Impl {
     bool restarted = false;
     // The duration of the file being opened, asked for once it is loaded.
     static std::uint64_t durationTag(std::int64_t entry) { return std::uint64_t(entry) | (1ull << 63); }
+    static std::uint64_t refinedDurationTag(std::int64_t entry) { return std::uint64_t(entry) | (1ull << 62); }
     bool durationKnown = false;
     double durationSeconds = 0;
     bool ended = false;
@@ -283,10 +284,23 @@ void MpvPlayer::Impl::handle(const mpv_event& event) {
                                   ? *static_cast<const double*>(reply->data)
                                   : 0;
             durationKnown = true;
+        } else if (entry >= 0 && event.reply_userdata == refinedDurationTag(entry) && event.error >= 0) {
+            const auto* reply = static_cast<const mpv_event_property*>(event.data);
+            if (reply->format == MPV_FORMAT_DOUBLE && phase != Phase::Closed) {
+                const std::int64_t refined = secondsToMs(*static_cast<const double*>(reply->data));
+                if (refined > 0) lengthMs = refined;
+            }
         }
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
         if (startedEntry == entry) {
+            // A file without a duration in its header (the intro's MPEG) has
+            // only an estimate when it is loaded; read once more after its
+            // first samples, without holding the opening up for it, a short
+            // file is known whole (one second had read as 0.88 on a busy
+            // machine).
+            if (!restarted)
+                api->get_property_async(mpv, refinedDurationTag(entry), "duration", MPV_FORMAT_DOUBLE);
             restarted = true;
             seekPending = false;
         }
