@@ -13,7 +13,6 @@
 
 #include <fcntl.h>
 #include <link.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +51,7 @@ constexpr std::uint64_t kAlign = 64;
 constexpr int kMaxSide = 1 << 15;
 constexpr std::uint64_t kMaxPixelBytes = 64u << 20;
 constexpr std::uint32_t kMaxNameBytes = 1024;
+constexpr std::uint64_t kMaxFileBytes = 256u << 20;
 
 struct Header {
     char magic[8];
@@ -232,13 +232,22 @@ QByteArray classKey(const QString& screenClass) {
 
 // ---- reading ----
 
-struct Mapped {
-    void* address = MAP_FAILED;
+// The file as read. Read rather than loaded: a loaded file that another
+// program cut short would fault on the next read of it.
+struct Loaded {
+    std::unique_ptr<unsigned char[]> data;
     std::size_t bytes = 0;
-    ~Mapped() {
-        if (address != MAP_FAILED) ::munmap(address, bytes);
-    }
 };
+
+bool readAll(int fd, unsigned char* data, std::size_t bytes) {
+    for (std::size_t at = 0; at < bytes;) {
+        const ssize_t n = ::pread(fd, data + at, bytes - at, off_t(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += std::size_t(n);
+    }
+    return true;
+}
 
 bool validFormat(std::int32_t format) {
     return format > QImage::Format_Invalid && format < QImage::NImageFormats;
@@ -270,16 +279,20 @@ Shelf Shelf::open(const QString& screenClass) {
     const int fd = ::open(QFile::encodeName(shelf.file_).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return shelf;
     struct stat st {};
-    auto mapped = std::make_shared<Mapped>();
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uint64_t(st.st_size) >= sizeof(Header)) {
-        mapped->bytes = std::size_t(st.st_size);
-        mapped->address = ::mmap(nullptr, mapped->bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+    auto loaded = std::make_shared<Loaded>();
+    bool read = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::uint64_t(st.st_size) >= sizeof(Header) &&
+        std::uint64_t(st.st_size) <= kMaxFileBytes) {
+        loaded->bytes = std::size_t(st.st_size);
+        // Not zeroed: every byte is read over.
+        loaded->data.reset(new unsigned char[loaded->bytes]);
+        read = readAll(fd, loaded->data.get(), loaded->bytes);
     }
     ::close(fd);
-    if (mapped->address == MAP_FAILED) return shelf;
+    if (!read) return shelf;
 
-    const auto* base = static_cast<const unsigned char*>(mapped->address);
-    const std::uint64_t size = mapped->bytes;
+    const unsigned char* base = loaded->data.get();
+    const std::uint64_t size = loaded->bytes;
     Header header;
     std::memcpy(&header, base, sizeof header);
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.fileBytes != size) return shelf;
@@ -313,7 +326,7 @@ Shelf Shelf::open(const QString& screenClass) {
             e.offset > size || e.bytes > size - e.offset ||
             !(e.devicePixelRatio > 0) || !std::isfinite(e.devicePixelRatio) || e.codec != kLz4)
             return shelf;
-        entry.file = mapped;
+        entry.file = loaded;
         entry.packed = base + e.offset;
         entry.packedBytes = e.bytes;
         entry.hash = e.hash;

@@ -1,21 +1,23 @@
 #pragma once
 // The drawn pictures kept between runs, so that a screen class opened in a
 // later run finds its artwork painted already: one file per screen class and
-// disc under <state dir>/art, mapped into memory and each picture unpacked
-// from there when it is first asked for (LZ4: several times faster to read
-// than to paint, and a quarter of the size).
+// disc under <state dir>/art, read whole and each picture unpacked
+// from there when it is first asked for (LZ4: a main menu's pictures unpack
+// in about a millisecond where painting them takes forty, and they take a
+// quarter of their size).
 //
 // A kept picture must never be a stale one. Each file carries the
 // fingerprint of everything the drawing depends on beyond the screen's own
 // table (which the pictures' names carry): the program's build; the Qt,
 // FreeType, HarfBuzz and fontconfig builds that raster and shape it; the
-// platform it runs on; the fonts the captions are set in (which file each
-// face finds, and how its glyphs come out on this platform); the fontconfig
-// caches (the fallback faces the system has); the disc, and the class's
-// replacement pictures on it (a screen's own pictures may be drawn from
-// them). A file whose fingerprint differs, or that is short, torn or damaged,
-// is passed over and painted anew. It is only a cache: nothing here ever
-// reports an error.
+// platform it runs on; the fonts the captions are set in (the files
+// registered from the disc; for the system's faces, Amiri and the fallbacks,
+// the fontconfig caches and configuration, which change whenever fonts are
+// added, removed or set up anew; under X, the hinting the desktop asks for);
+// the disc, and the class's replacement pictures on it (a screen's own
+// pictures may be drawn from them). A file whose fingerprint differs, or
+// that is short, torn or damaged, is passed over and painted anew. It is only
+// a cache: nothing here ever reports an error.
 //
 // Only drawn pictures are kept, never a disc's replacements: those are read
 // from the disc on every run, and win as they always do.
@@ -54,7 +56,7 @@ public:
 private:
     struct Entry {
         QImage image;  // painted in this run, or unpacked from the file
-        // In the file: its packed pixels, and the mapping that holds them.
+        // In the file: its packed pixels, and what holds them.
         std::shared_ptr<const void> file;
         const unsigned char* packed = nullptr;
         std::uint64_t packedBytes = 0;
