@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -221,7 +222,11 @@ std::optional<CursorImage> parseCursorFile(std::span<const std::uint8_t> bytes) 
 std::optional<CursorImage> readCursorFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes(kMaxCursorFileBytes);
+    // Sized to the file (a cursor is a few hundred bytes), not to the most a
+    // cursor file may hold: the reading is on the way to the first paint.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    std::vector<std::uint8_t> bytes(ec ? kMaxCursorFileBytes : std::min<std::uintmax_t>(size + 1, kMaxCursorFileBytes));
     in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
     bytes.resize(std::size_t(in.gcount()));
     return parseCursorFile(bytes);
