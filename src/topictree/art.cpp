@@ -176,7 +176,7 @@ bool discReplacesBackground(const QString& screenClass) {
 
 void decorateBackground(platform::Picture* m1, const QString& screenClass,
                         const std::function<QImage(QImage drawn)>& decoration) {
-    if (discReplacesBackground(screenClass)) return;
+    // A background of the disc's own comes back as it is, once looked for.
     m1->setPicture(skin::ownPicture(screenClass, QStringLiteral("m1"), [&] { return decoration(m1->picture()); }));
 }
 
