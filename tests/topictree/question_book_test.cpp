@@ -6,8 +6,6 @@
 #include "platform/screen_stack.h"
 #include "topictree/layouts.h"
 
-#include <QBuffer>
-
 namespace {
 
 using topictree::Tform35;
@@ -97,11 +95,7 @@ TEST_F(QuestionBookTest, TheFramedBackgroundIsKeptAndADiscBackgroundShowsAsItIs)
     skin::clearCache();
     QImage own(640, 480, QImage::Format_RGB32);
     own.fill(QColor(12, 140, 90));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(own.save(&buffer, "PNG"));
-    discFile("skin\\Tform35\\m1.png", std::string_view(png.constData(), std::size_t(png.size())));
+    discFile("skin\\Tform35\\m1.png", ui::pngFile(own));
     EXPECT_EQ(background(), own);
     EXPECT_EQ(background(), own);
     EXPECT_TRUE(errors.shown.empty()) << lastError();
