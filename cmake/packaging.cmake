@@ -33,6 +33,16 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME tavenor)
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
     "Arabic multimedia reference title on the month of fasting\n Runs the title's screens, readers, Quran page viewer, quiz and games from a disc folder.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+# libmpv is opened at run time, so dpkg-shlibdeps cannot see it: the package
+# that holds it is named here, found the way the build found the library.
+get_filename_component(_mpv_dir ${TAVENOR_MPV_LIBRARY} DIRECTORY)
+execute_process(COMMAND dpkg-query -S ${_mpv_dir}/${TAVENOR_MPV_SONAME}
+                OUTPUT_VARIABLE _mpv_owner ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX MATCH "^[^:,]+" _mpv_package "${_mpv_owner}")
+if(NOT _mpv_package)
+  set(_mpv_package libmpv2)
+endif()
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS ${_mpv_package})
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS tavenor-disc)
 
 set(CPACK_DEBIAN_DISC_PACKAGE_NAME tavenor-disc)

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/mpv_library.h"
 #include "platform/mpv_player.h"
 #include "platform/scale.h"
 #include "platform/screen_stack.h"
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <functional>
+#include <utility>
 #include <system_error>
 
 namespace app {
@@ -43,37 +46,36 @@ bool useDisc(const Options& options) {
     return true;
 }
 
-// --quit-after-first-paint: once the main menu has painted for the first
-// time, prints the monotonic time of that moment (for the startup
-// benchmark, which compares it with the time it started the process) and
-// ends the run.
-class FirstPaintProbe final : public QObject {
+// Runs a call once the watched window has painted for the first time: the
+// paint itself runs first.
+class AfterFirstPaint final : public QObject {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QWidget* window, std::function<void()> call) : QObject(window), call_(std::move(call)) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Queued: the paint itself runs first.
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    timespec now{};
-                    clock_gettime(CLOCK_MONOTONIC, &now);
-                    std::printf("first-paint %lld\n",
-                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                    std::fflush(stdout);
-                    shared::endProgram();
-                },
-                Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && call_) {
+            QMetaObject::invokeMethod(this, std::exchange(call_, nullptr), Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    bool seen_ = false;
+    std::function<void()> call_;
 };
+
+// --quit-after-first-paint: prints the monotonic time of the main menu's
+// first paint (the startup benchmark compares it with the time it started
+// the process) and ends the run.
+void printFirstPaintAndQuit() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("first-paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+    shared::endProgram();
+}
 
 // Every screen still alive, the service screen last: it owns the player the
 // others may still hold open.
@@ -122,7 +124,13 @@ int runProgram(QApplication& app, const Options& options, const ProgramParts& pa
     // Without the intro the run starts where the intro would hand over.
     IntroScreen* intro = options.noIntro ? nullptr : shared::createScreen<IntroScreen>(makePlayer());
     platform::Screen* menu = parts.createMainMenu ? parts.createMainMenu() : nullptr;
-    if (menu && options.quitAfterFirstPaint) menu->installEventFilter(new FirstPaintProbe(menu));
+    if (menu) {
+        // The media library is opened once the menu is up, not before it.
+        new AfterFirstPaint(menu, [quit = options.quitAfterFirstPaint] {
+            platform::preloadMpv();
+            if (quit) printFirstPaintAndQuit();
+        });
+    }
     shared::createScreen<ServiceScreen>(makePlayer(), ServiceOptions{.backdrop = !options.windowed});
     if (intro)
         intro->showScreen();
@@ -140,6 +148,7 @@ int runProgram(QApplication& app, const Options& options, const ProgramParts& pa
 
     destroyScreens();
     platform::unregisterFonts();
+    platform::finishMpvPreload();
     return status;
 }
 

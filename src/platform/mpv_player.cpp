@@ -3,10 +3,8 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/guard.h"
+#include "platform/mpv_library.h"
 #include "platform/mpv_video.h"
-
-#include <mpv/client.h>
-#include <mpv/render.h>
 
 #include <QMetaObject>
 #include <QtGlobal>
@@ -114,6 +112,7 @@ struct MpvPlayer::Impl {
     explicit Impl(const MpvOptions& o);
     ~Impl();
 
+    void start();
     void configure();
     void createRenderer();
 
@@ -143,6 +142,7 @@ struct MpvPlayer::Impl {
     void setDisplay(QWidget* panel);
 
     MpvOptions options;
+    const MpvApi* api = nullptr;  // set with the handle
     mpv_handle* mpv = nullptr;
     mpv_render_context* renderer = nullptr;
     // Queued calls from mpv's threads land here; destroying it drops any that
@@ -168,6 +168,7 @@ struct MpvPlayer::Impl {
     bool restarted = false;
     // The duration of the file being opened, asked for once it is loaded.
     static std::uint64_t durationTag(std::int64_t entry) { return std::uint64_t(entry) | (1ull << 63); }
+    static std::uint64_t refinedDurationTag(std::int64_t entry) { return std::uint64_t(entry) | (1ull << 62); }
     bool durationKnown = false;
     double durationSeconds = 0;
     bool ended = false;
@@ -176,22 +177,29 @@ struct MpvPlayer::Impl {
     std::int64_t seekTargetMs = 0;
 };
 
-MpvPlayer::Impl::Impl(const MpvOptions& o) : options(o) {
-    mpv = mpv_create();
+MpvPlayer::Impl::Impl(const MpvOptions& o) : options(o) {}
+
+// The handle is made when the player is first needed, not when it is made:
+// the program makes its players before its first paint, and libmpv is not
+// even loaded then.
+void MpvPlayer::Impl::start() {
+    if (mpv) return;
+    api = &mpvApi();
+    mpv = api->create();
     if (!mpv) throw Error::media("The media player could not be started");
     configure();
-    if (mpv_initialize(mpv) < 0) {
-        mpv_terminate_destroy(mpv);
+    if (api->initialize(mpv) < 0) {
+        api->terminate_destroy(mpv);
         mpv = nullptr;
         throw Error::media("The media player could not be started");
     }
     if (!options.nullVideo) createRenderer();
-    mpv_set_wakeup_callback(mpv, &Impl::onWakeup, this);
+    api->set_wakeup_callback(mpv, &Impl::onWakeup, this);
 }
 
 void MpvPlayer::Impl::configure() {
     for (const auto& [name, value] : mpvSettings(options))
-        mpv_set_option_string(mpv, name.c_str(), value.c_str());
+        api->set_option_string(mpv, name.c_str(), value.c_str());
 }
 
 void MpvPlayer::Impl::createRenderer() {
@@ -199,23 +207,23 @@ void MpvPlayer::Impl::createRenderer() {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_create(&renderer, mpv, params) < 0) {
+    if (api->render_context_create(&renderer, mpv, params) < 0) {
         renderer = nullptr;  // videos then play their sound only
         return;
     }
-    mpv_render_context_set_update_callback(renderer, &Impl::onRenderUpdate, this);
+    api->render_context_set_update_callback(renderer, &Impl::onRenderUpdate, this);
 }
 
 MpvPlayer::Impl::~Impl() {
     // Renderer first (mpv requires it), and no callback may run once this
     // returns: clearing a callback waits for one in progress.
     if (renderer) {
-        mpv_render_context_set_update_callback(renderer, nullptr, nullptr);
-        mpv_render_context_free(renderer);
+        api->render_context_set_update_callback(renderer, nullptr, nullptr);
+        api->render_context_free(renderer);
     }
     if (mpv) {
-        mpv_set_wakeup_callback(mpv, nullptr, nullptr);
-        mpv_terminate_destroy(mpv);
+        api->set_wakeup_callback(mpv, nullptr, nullptr);
+        api->terminate_destroy(mpv);
     }
     if (surface) delete surface.data();
 }
@@ -249,7 +257,7 @@ void MpvPlayer::Impl::onRenderUpdate(void* ctx) {
 
 void MpvPlayer::Impl::drainEvents() {
     for (;;) {
-        mpv_event* e = mpv_wait_event(mpv, 0);
+        mpv_event* e = api->wait_event(mpv, 0);
         if (e->event_id == MPV_EVENT_NONE) return;
         handle(*e);
     }
@@ -266,7 +274,7 @@ void MpvPlayer::Impl::handle(const mpv_event& event) {
             // Asked now, answered while the first samples are decoded: a
             // plain read once the file is ready would wait for mpv's core
             // to be free, every time a narration starts.
-            mpv_get_property_async(mpv, durationTag(entry), "duration", MPV_FORMAT_DOUBLE);
+            api->get_property_async(mpv, durationTag(entry), "duration", MPV_FORMAT_DOUBLE);
         }
         break;
     case MPV_EVENT_GET_PROPERTY_REPLY:
@@ -276,10 +284,23 @@ void MpvPlayer::Impl::handle(const mpv_event& event) {
                                   ? *static_cast<const double*>(reply->data)
                                   : 0;
             durationKnown = true;
+        } else if (entry >= 0 && event.reply_userdata == refinedDurationTag(entry) && event.error >= 0) {
+            const auto* reply = static_cast<const mpv_event_property*>(event.data);
+            if (reply->format == MPV_FORMAT_DOUBLE && phase != Phase::Closed) {
+                const std::int64_t refined = secondsToMs(*static_cast<const double*>(reply->data));
+                if (refined > 0) lengthMs = refined;
+            }
         }
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
         if (startedEntry == entry) {
+            // A file without a duration in its header (the intro's MPEG) has
+            // only an estimate when it is loaded; read once more after its
+            // first samples, without holding the opening up for it, a short
+            // file is known whole (one second had read as 0.88 on a busy
+            // machine).
+            if (!restarted)
+                api->get_property_async(mpv, refinedDurationTag(entry), "duration", MPV_FORMAT_DOUBLE);
             restarted = true;
             seekPending = false;
         }
@@ -312,7 +333,7 @@ bool MpvPlayer::Impl::pump(const std::function<bool()>& done, int timeoutMs) {
         const auto left = deadline - SteadyClock::now();
         if (left <= SteadyClock::duration::zero()) return false;
         const double leftSeconds = std::chrono::duration<double>(left).count();
-        mpv_event* e = mpv_wait_event(mpv, std::min(leftSeconds, kPumpSliceSeconds));
+        mpv_event* e = api->wait_event(mpv, std::min(leftSeconds, kPumpSliceSeconds));
         if (e->event_id != MPV_EVENT_NONE) handle(*e);
         if (renderWanted) renderFrame();
     }
@@ -322,7 +343,7 @@ bool MpvPlayer::Impl::pump(const std::function<bool()>& done, int timeoutMs) {
 void MpvPlayer::Impl::renderFrame() {
     renderWanted = false;
     if (!renderer) return;
-    if (!(mpv_render_context_update(renderer) & MPV_RENDER_UPDATE_FRAME)) return;
+    if (!(api->render_context_update(renderer) & MPV_RENDER_UPDATE_FRAME)) return;
     // The frame is always taken, shown or not, so mpv's video thread never
     // waits on us. The file being opened shows its first frame already.
     QImage* target = &scratch;
@@ -343,19 +364,19 @@ void MpvPlayer::Impl::renderFrame() {
         {MPV_RENDER_PARAM_SW_POINTER, target->bits()},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_render(renderer, params) < 0) return;
+    if (api->render_context_render(renderer, params) < 0) return;
     if (target != &scratch && surface) surface->presentFrame();
 }
 
 void MpvPlayer::Impl::command(std::initializer_list<const char*> args) {
     std::vector<const char*> argv(args);
     argv.push_back(nullptr);
-    mpv_command(mpv, argv.data());
+    api->command(mpv, argv.data());
 }
 
 void MpvPlayer::Impl::setPause(bool pause) {
     int flag = pause ? 1 : 0;
-    mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &flag);
+    api->set_property(mpv, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvPlayer::Impl::startPlaying(std::int64_t fromMs) {
@@ -374,13 +395,13 @@ void MpvPlayer::Impl::seekTo(std::int64_t ms) {
 
 bool MpvPlayer::Impl::eofReached() const {
     int flag = 0;
-    if (mpv_get_property(mpv, "eof-reached", MPV_FORMAT_FLAG, &flag) < 0) return false;
+    if (api->get_property(mpv, "eof-reached", MPV_FORMAT_FLAG, &flag) < 0) return false;
     return flag != 0;
 }
 
 double MpvPlayer::Impl::doubleProperty(const char* name) const {
     double value = 0;
-    if (mpv_get_property(mpv, name, MPV_FORMAT_DOUBLE, &value) < 0) return 0;
+    if (api->get_property(mpv, name, MPV_FORMAT_DOUBLE, &value) < 0) return 0;
     return value;
 }
 
@@ -398,7 +419,7 @@ std::int64_t MpvPlayer::Impl::playingPosition() const {
 std::int64_t MpvPlayer::Impl::loadFile(const std::string& path) {
     const char* argv[] = {"loadfile", path.c_str(), "replace", nullptr};
     mpv_node result;
-    if (mpv_command_ret(mpv, argv, &result) < 0) return -1;
+    if (api->command_ret(mpv, argv, &result) < 0) return -1;
     std::int64_t id = -1;
     if (result.format == MPV_FORMAT_NODE_MAP) {
         for (int i = 0; i < result.u.list->num; ++i) {
@@ -408,7 +429,7 @@ std::int64_t MpvPlayer::Impl::loadFile(const std::string& path) {
                 id = v.u.int64;
         }
     }
-    mpv_free_node_contents(&result);
+    api->free_node_contents(&result);
     return id;
 }
 
@@ -433,6 +454,8 @@ void MpvPlayer::Impl::unload() {
 // Without a display a video still plays (its length and end are what the
 // intro waits for); its frames are then rendered into the scratch image.
 void MpvPlayer::Impl::setDisplay(QWidget* newPanel) {
+    // Whether a surface is made depends on the renderer the handle has.
+    if (newPanel) start();
     if (newPanel == panel && (surface || !newPanel || !renderer)) return;
     if (surface) delete surface.data();
     panel = newPanel;
@@ -451,6 +474,7 @@ std::string MpvPlayer::fileName() const { return d_->fileName; }
 
 void MpvPlayer::open() {
     Impl& d = *d_;
+    d.start();
     // Loading the next file makes mpv close the one before; it need not be
     // told twice.
     d.forget();
@@ -467,7 +491,7 @@ void MpvPlayer::open() {
     // sample and play() starts at once.
     const bool ready =
         d.pump([&d] { return (d.loaded && d.restarted && d.durationKnown) || d.ended; }, kOpenTimeoutMs);
-    if (d.ended) d.failOpen(d.endError ? mpv_error_string(d.endError) : "unrecognized file format");
+    if (d.ended) d.failOpen(d.endError ? d.api->error_string(d.endError) : "unrecognized file format");
     if (!ready) d.failOpen("the file took too long to load");
     d.lengthMs = secondsToMs(d.durationSeconds);
     d.heldMs = 0;

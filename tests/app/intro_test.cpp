@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QPointer>
 
 #include <functional>
@@ -231,7 +233,10 @@ TEST_F(IntroMpvTest, EscapeEndsTheIntroAtTheNextTick) {
     app::IntroScreen* intro = makeMpvIntro(/*withVideoOutput=*/false);
     advance(100);
     ASSERT_EQ(mpv->mode(), platform::MediaMode::Playing);
-    EXPECT_NEAR(double(mpv->length()), 1000.0, 100.0);
+    // An MPEG holds no duration: on a busy machine the first estimate is
+    // short (0.88 s) and the length is made exact once the start is decoded.
+    EXPECT_TRUE(ui::waitFor([&] { return std::abs(mpv->length() - 1000) <= 100; }, 3000))
+        << "length " << mpv->length();
     ui::pressKey(intro, Qt::Key_Escape);
     EXPECT_EQ(mpv->position(), mpv->length());
     advance(100);
