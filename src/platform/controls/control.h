@@ -182,7 +182,7 @@ QFont controlFont(const QString& face, int pixelHeight, bool bold = false);
 ControlCore* controlOf(QWidget* w);
 
 // Whether a widget lies in the windowed layer: a windowed control, or any
-// widget that is no control (it is a window of its own to the layers).
+// widget that is no control (a standard widget lies with the windowed ones).
 bool isWindowedWidget(QWidget* w);
 
 // Re-applies cursor number `number` to every control that uses it (the
