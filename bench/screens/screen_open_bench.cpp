@@ -4,6 +4,9 @@
 // against painting a prepared 640 by 480 picture of the same screen into a
 // window of the same size. Each kind of screen is measured on its own; the
 // target is the worst of their ratios, and every screen's ratio is listed.
+// Beside them: each screen's first opening (<Class>_first_ms, painting its
+// artwork) and its first opening in a later run (<Class>_kept_ms, the
+// artwork read back from the state directory).
 #include "ratio.h"
 
 #include "app/program.h"
@@ -18,6 +21,7 @@
 #include "platform/screen_stack.h"
 #include "readers/topic_reader.h"
 #include "shared/screens.h"
+#include "skin/skin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -264,6 +268,15 @@ void screenOpen(benchmark::State& state) {
                 state.counters[std::string(c.name) + "_ms"] = open / 1e6;
                 state.counters[std::string(c.name) + "_first_ms"] = first / 1e6;
                 worst = std::max(worst, ratio);
+            }
+            // The first openings of a later run: the artwork this run painted
+            // kept and read back, none of it in memory.
+            skin::keepPictures();
+            skin::clearCache();
+            for (const ScreenCase& c : cases()) {
+                if (!only.isEmpty() && !only.contains(QLatin1String(c.name))) continue;
+                state.counters[std::string(c.name) + "_kept_ms"] = openOnce(c, watch) / 1e6;
+                backToMenu();
             }
             state.counters["ratio"] = worst;
         } catch (const std::exception& e) {

@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 std::vector<int> loadedIds;
+std::vector<std::string> loadedFiles;
 }
 
 int registerFonts(const std::vector<std::string>& titleNames, std::vector<std::string>* notLoaded) {
@@ -21,6 +22,7 @@ int registerFonts(const std::vector<std::string>& titleNames, std::vector<std::s
             continue;
         }
         loadedIds.push_back(id);
+        loadedFiles.push_back(path->string());
         ++loaded;
     }
     return loaded;
@@ -28,9 +30,12 @@ int registerFonts(const std::vector<std::string>& titleNames, std::vector<std::s
 
 const std::vector<int>& registeredFontIds() { return loadedIds; }
 
+const std::vector<std::string>& registeredFontFiles() { return loadedFiles; }
+
 void unregisterFonts() {
     for (int id : loadedIds) QFontDatabase::removeApplicationFont(id);
     loadedIds.clear();
+    loadedFiles.clear();
 }
 
 }  // namespace platform

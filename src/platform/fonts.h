@@ -16,5 +16,7 @@ int registerFonts(const std::vector<std::string>& titleNames, std::vector<std::s
 void unregisterFonts();
 // The platform's ids of the files loaded, in order (for diagnostics).
 const std::vector<int>& registeredFontIds();
+// The files loaded, in the same order (what drawn text depends on).
+const std::vector<std::string>& registeredFontFiles();
 
 }  // namespace platform

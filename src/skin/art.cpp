@@ -3,6 +3,7 @@
 #include "skin/caption.h"
 #include "skin/ornament.h"
 #include "skin/palette.h"
+#include "skin/skin.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -302,7 +303,12 @@ QImage exitFrame(int index) {
     return frame;
 }
 
-std::array<QImage, 3> exitFrames() { return {exitFrame(0), exitFrame(1), exitFrame(2)}; }
+std::array<QImage, 3> exitFrames() {
+    std::array<QImage, 3> frames;
+    for (int i = 0; i < 3; ++i)
+        frames[std::size_t(i)] = commonPicture(QStringLiteral("exit%1").arg(i + 1), [i] { return exitFrame(i); });
+    return frames;
+}
 
 QImage narrationFace() {
     return paintBar(false).copy(QRect(kFaceInBar, kNarrationFaceSize));

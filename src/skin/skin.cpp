@@ -5,14 +5,21 @@
 #include "platform/files.h"
 #include "skin/caption.h"
 #include "skin/palette.h"
+#include "skin/store.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
 
+#include <xxhash.h>
+
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace skin {
 
@@ -142,9 +149,25 @@ void settleParts(Scene& scene) {
         if (e.part == Part::ExitFrame && (e.tag < 1 || e.tag > 3)) e.tag = frame++ % 3 + 1;
 }
 
+// While a screen is being dressed, the disc cannot change beneath it: one
+// look whether the disc has a folder of pictures for the class tells that
+// none of its pictures has a replacement, without a look for each.
+struct DressScope {
+    const QString* screenClass = nullptr;
+    bool hasFolder = true;
+};
+DressScope& dressing() {
+    static DressScope scope;
+    return scope;
+}
+
+std::string skinFolder(const QString& screenClass) { return "skin\\" + screenClass.toStdString(); }
+
 // The disc's replacement for a picture, if any.
 std::optional<QImage> replacement(const QString& screenClass, const QString& control) {
-    const std::string name = "skin\\" + screenClass.toStdString() + "\\" + control.toStdString() + ".png";
+    const DressScope& scope = dressing();
+    if (scope.screenClass && *scope.screenClass == screenClass && !scope.hasFolder) return std::nullopt;
+    const std::string name = skinFolder(screenClass) + "\\" + control.toStdString() + ".png";
     const auto path = platform::resolveDiscPath(name);
     if (!path) return std::nullopt;
     QImage image;
@@ -152,22 +175,99 @@ std::optional<QImage> replacement(const QString& screenClass, const QString& con
     return image;
 }
 
+// What a screen class has in this run: its scene (from the first table
+// asked for), the pictures handed out, and the shelf of pictures kept between
+// runs, opened when the class is first asked for a picture.
 struct ScreenCache {
-    Scene scene;
+    std::optional<Scene> scene;
+    QString sceneTag;  // names the kept table pictures after the scene they were painted from
     QImage rest;  // the scene at rest, under every look
     std::map<QString, QImage> pictures;
+    std::map<QString, QImage> own;
+    std::optional<store::Shelf> shelf;
 };
 
 std::map<std::pair<std::string, QString>, ScreenCache>& cache() {
-    static std::map<std::pair<std::string, QString>, ScreenCache> c;
+    static std::map<std::pair<std::string, QString>, ScreenCache> c;  // by disc and class
     return c;
 }
 
+// Everything of the scene a picture is painted from.
+QString tagOf(const Scene& scene) {
+    QByteArray bytes = scene.screenClass.toUtf8();
+    auto add = [&bytes](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    auto addText = [&](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        add(utf8.size());
+        bytes += utf8;
+    };
+    add(scene.size.width());
+    add(scene.size.height());
+    for (const auto& e : scene.elements) {
+        addText(e.name);
+        add(int(e.part));
+        add(e.rect.x());
+        add(e.rect.y());
+        add(e.rect.width());
+        add(e.rect.height());
+        add(e.tag);
+        addText(e.caption);
+        add(e.lightInk);
+        add(e.inked);
+        addText(e.panel);
+    }
+    return QString::number(qulonglong(XXH3_64bits(bytes.constData(), std::size_t(bytes.size()))), 16);
+}
+
+ScreenCache& classCache(const QString& screenClass) {
+    return cache()[std::make_pair(platform::discRoot().string(), screenClass)];
+}
+
 ScreenCache& cacheFor(const QString& screenClass, std::span<const ControlSpec> table) {
-    auto key = std::make_pair(platform::discRoot().string(), screenClass);
-    auto it = cache().find(key);
-    if (it == cache().end()) it = cache().emplace(key, ScreenCache{sceneOf(screenClass, table), {}, {}}).first;
-    return it->second;
+    ScreenCache& c = classCache(screenClass);
+    if (!c.scene) {
+        c.scene = sceneOf(screenClass, table);
+        c.sceneTag = tagOf(*c.scene);
+    }
+    return c;
+}
+
+using CacheKey = std::pair<std::string, QString>;
+
+// The classes that painted pictures since their shelves were last saved.
+std::vector<CacheKey>& unsaved() {
+    static std::vector<CacheKey> classes;
+    return classes;
+}
+
+void saveShelves() {
+    for (const CacheKey& key : std::exchange(unsaved(), {})) {
+        auto it = cache().find(key);
+        if (it != cache().end() && it->second.shelf) it->second.shelf->save();
+    }
+}
+
+store::Shelf& shelfOf(const QString& screenClass, ScreenCache& c) {
+    if (!c.shelf) c.shelf = store::Shelf::open(screenClass);
+    return *c.shelf;
+}
+
+int painted = 0;
+
+// A picture just painted goes on the shelf; the shelves are written once the
+// event loop is back, after the screen that asked for it has been built and
+// shown, and by another thread.
+void keep(const QString& screenClass, ScreenCache& c, const QString& name, const QImage& image) {
+    ++painted;
+    shelfOf(screenClass, c).put(name, image);
+    const CacheKey key{platform::discRoot().string(), screenClass};
+    if (std::find(unsaved().begin(), unsaved().end(), key) != unsaved().end()) return;
+    unsaved().push_back(key);
+    if (unsaved().size() > 1) return;
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { saveShelves(); }, Qt::QueuedConnection);
+    else
+        saveShelves();
 }
 
 // Pictures that depend on nothing of their screen but their part, size,
@@ -200,10 +300,13 @@ QImage paintShared(const Scene& scene, const Element& e, const QImage& rest) {
     return sharedCache()[key] = paintElement(scene, e, rest);
 }
 
-// The screens' own pictures, by disc and class, then control.
-std::map<std::pair<std::string, QString>, std::map<QString, QImage>>& ownCache() {
-    static std::map<std::pair<std::string, QString>, std::map<QString, QImage>> c;
-    return c;
+// The kept picture of that name, else drawn now and kept.
+QImage keptOrDrawn(const QString& screenClass, ScreenCache& c, const QString& name,
+                   const std::function<QImage()>& draw) {
+    if (auto kept = shelfOf(screenClass, c).find(name)) return *kept;
+    QImage image = draw();
+    keep(screenClass, c, name, image);
+    return image;
 }
 
 }  // namespace
@@ -235,10 +338,17 @@ Scene sceneOf(const QString& screenClass, std::span<const ControlSpec> table) {
 QImage picture(const QString& screenClass, std::span<const ControlSpec> table, const QString& control) {
     ScreenCache& c = cacheFor(screenClass, table);
     if (auto it = c.pictures.find(control); it != c.pictures.end()) return it->second;
-    const Element* e = c.scene.find(control);
-    const bool shared = e && sharedAcrossScreens(e->part);
-    if (e && !shared && c.rest.isNull()) c.rest = paintScene(c.scene, Look::Rest);
-    QImage image = !e ? QImage() : shared ? paintShared(c.scene, *e, c.rest) : paintElement(c.scene, *e, c.rest);
+    const QString keptName = c.sceneTag + '/' + control;
+    QImage image;
+    if (auto kept = shelfOf(screenClass, c).find(keptName)) {
+        image = *kept;
+    } else {
+        const Element* e = c.scene->find(control);
+        const bool shared = e && sharedAcrossScreens(e->part);
+        if (e && !shared && c.rest.isNull()) c.rest = paintScene(*c.scene, Look::Rest);
+        image = !e ? QImage() : shared ? paintShared(*c.scene, *e, c.rest) : paintElement(*c.scene, *e, c.rest);
+        if (e) keep(screenClass, c, keptName, image);
+    }
     if (!image.isNull()) {
         if (auto other = replacement(screenClass, control)) image = *other;
     }
@@ -247,15 +357,25 @@ QImage picture(const QString& screenClass, std::span<const ControlSpec> table, c
 }
 
 QImage ownPicture(const QString& screenClass, const QString& control, const std::function<QImage()>& draw) {
-    auto& pictures = ownCache()[std::make_pair(platform::discRoot().string(), screenClass)];
-    if (auto it = pictures.find(control); it != pictures.end()) return it->second;
+    ScreenCache& c = classCache(screenClass);
+    if (auto it = c.own.find(control); it != c.own.end()) return it->second;
     QImage image;
     if (auto other = replacement(screenClass, control)) {
         image = *other;
     } else {
-        image = draw();
+        image = keptOrDrawn(screenClass, c, QStringLiteral("own/") + control, draw);
     }
-    pictures.emplace(control, image);
+    c.own.emplace(control, image);
+    return image;
+}
+
+QImage commonPicture(const QString& name, const std::function<QImage()>& draw) {
+    // A shelf of its own, under a name no screen class has.
+    const QString shelf = QStringLiteral("Common");
+    ScreenCache& c = classCache(shelf);
+    if (auto it = c.own.find(name); it != c.own.end()) return it->second;
+    const QImage image = keptOrDrawn(shelf, c, name, draw);
+    c.own.emplace(name, image);
     return image;
 }
 
@@ -265,6 +385,12 @@ std::optional<QImage> discPicture(const QString& screenClass, const QString& con
 
 void dress(QWidget* screen, std::span<const ControlSpec> table) {
     const QString screenClass = screen->objectName();
+    const DressScope outer = std::exchange(
+        dressing(), DressScope{&screenClass, platform::resolveDiscPath(skinFolder(screenClass)).has_value()});
+    struct Restore {
+        DressScope outer;
+        ~Restore() { dressing() = outer; }
+    } restore{outer};
     for (const auto& row : table) {
         if (row.kind != ControlKind::Picture) continue;
         auto* target = screen->findChild<platform::Picture*>(nameOf(row));
@@ -317,10 +443,22 @@ void styleColumnBar(QWidget* scrollBar) {
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
 
+int picturesPainted() { return painted; }
+
+void keepPictures() {
+    saveShelves();
+    store::flush();
+}
+
 void clearCache() {
+    // What was painted but not yet handed to the store is let go with the
+    // rest; what is being written is waited for, so nothing is written
+    // under a state directory the caller is about to remove.
+    unsaved().clear();
+    store::flush();
+    store::reset();
     cache().clear();
     sharedCache().clear();
-    ownCache().clear();
     resetCaptionMetrics();
 }
 

@@ -7,6 +7,9 @@
 //
 // A disc may replace any drawn picture: skin/<Class>/<control>.png under the
 // disc root (say skin/TForm1/Image1.png) is used instead of the drawn one.
+//
+// The drawn pictures are also kept between runs in the state directory
+// (skin/store.h), so that a later run shows them without painting them.
 
 #include "platform/layout.h"
 #include "skin/scene.h"
@@ -36,8 +39,14 @@ QImage picture(const QString& screenClass, std::span<const platform::ControlSpec
 // game's board, its looks over the background): drawn once per screen class
 // and disc and then kept, so that opening the screen again costs nothing.
 // skin/<Class>/<control>.png on the disc replaces it, as it does the drawn
-// table pictures; draw is not called then.
+// table pictures; draw is not called then. It is kept between runs too, so
+// draw must depend on nothing but the program, its fonts and the pictures
+// of the class (drawn or replaced).
 QImage ownPicture(const QString& screenClass, const QString& control, const std::function<QImage()>& draw);
+
+// A picture that is the same on every screen and that no disc replaces (the
+// exit button's frames): drawn once and kept, between runs too.
+QImage commonPicture(const QString& name, const std::function<QImage()>& draw);
 
 // The disc's replacement for a picture a screen draws by itself (pictures
 // made from what the screen reads); nothing when the disc has none.
@@ -54,7 +63,18 @@ void styleSeekBar(QWidget* scrollBar);
 // An upright scroll bar in the same colours (a list or column that scrolls).
 void styleColumnBar(QWidget* scrollBar);
 
-// Forgets the pictures painted so far (a new disc, new fonts).
+// Forgets the pictures painted so far (a new disc, new fonts); the pictures
+// kept between runs are looked at again with the fonts of now.
 void clearCache();
+
+// How many pictures this run could not find kept from an earlier run (nor
+// in its own cache) and drew, or took from another screen's drawing: for
+// diagnostics and tests.
+int picturesPainted();
+
+// Keeps the pictures painted so far for later runs and waits until they are
+// written. The program needs not call it: they are handed to the store once
+// the event loop is back.
+void keepPictures();
 
 }  // namespace skin

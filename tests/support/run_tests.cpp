@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -28,6 +29,11 @@ int runTestMain(int argc, char** argv) {
     // TAVENOR_TEST_SCALE=N runs every screen at N times (the screenshots at
     // 2x, for one).
     if (const char* scale = std::getenv("TAVENOR_TEST_SCALE")) platform::prepareScale(std::atoi(scale));
+    // The process keeps its state (settings, the artwork kept between runs)
+    // in a folder of its own that goes with it: never the developer's, and
+    // never what another test process left.
+    QTemporaryDir state;
+    if (state.isValid()) setenv("XDG_STATE_HOME", state.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
