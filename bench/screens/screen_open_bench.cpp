@@ -185,19 +185,26 @@ bool untilPainted(QWidget* window, const PaintWatch& watch) {
     return true;
 }
 
-// One opening, from the click to the end of the first paint, in nanoseconds.
-[[gnu::always_inline]] inline double openOnce(const ScreenCase& c, PaintWatch& watch) {
-    backToMenu();
-    if (c.reach) c.reach();
+// The timed part of an opening: the click and the new screen's first paint.
+// Apart from the untimed way there and back, so that a profiler can tell
+// them apart.
+[[gnu::noinline]] void clickAndPaint(const ScreenCase& c, PaintWatch& watch) {
     platform::Screen* opener = active();
-    watch.reset();
-    QElapsedTimer t;
-    t.start();
     c.open();
     platform::Screen* opened = active();
     if (opened == opener || !opened || opened->className() != QLatin1String(c.name))
         throw std::runtime_error(std::string(c.name) + " did not open");
     if (!untilPainted(opened, watch)) throw std::runtime_error(std::string(c.name) + " was not painted");
+}
+
+// One opening, from the click to the end of the first paint, in nanoseconds.
+[[gnu::always_inline]] inline double openOnce(const ScreenCase& c, PaintWatch& watch) {
+    backToMenu();
+    if (c.reach) c.reach();
+    watch.reset();
+    QElapsedTimer t;
+    t.start();
+    clickAndPaint(c, watch);
     const double ns = double(t.nsecsElapsed());
     if (!program().errors.first.isEmpty())
         throw std::runtime_error("error dialog: " + program().errors.first.toStdString());

@@ -13,6 +13,7 @@
 #include "skin/skin.h"
 
 #include <array>
+#include <functional>
 
 namespace alarms {
 
@@ -40,6 +41,29 @@ std::vector<QRect> rowsOf(const platform::ControlMap& controls, std::initializer
     return rows;
 }
 
+// A lit look drawn over a picture the skin keeps: drawn again only when that
+// picture is another one (a new disc, new fonts) or the rows moved, so that
+// an opening again costs nothing. A picture's cache key names its pixels
+// alone and is never given to another.
+struct KeptLook {
+    qint64 source = 0;
+    QRect lookRect;
+    std::vector<QRect> rows;
+    QImage image;
+};
+
+QImage litRows(KeptLook& kept, const QImage& source, QRect lookRect, std::vector<QRect> rows,
+               const std::function<QImage()>& base) {
+    if (source.isNull()) return selectedRows(base(), lookRect, rows);
+    if (kept.image.isNull() || kept.source != source.cacheKey() || kept.lookRect != lookRect || kept.rows != rows) {
+        kept.image = selectedRows(base(), lookRect, rows);
+        kept.source = source.cacheKey();
+        kept.lookRect = lookRect;
+        kept.rows = std::move(rows);
+    }
+    return kept.image;
+}
+
 }  // namespace
 
 Tform55::Tform55() : platform::Screen(QStringLiteral("Tform55")), timer1_(kPanelClockMs) {
@@ -54,10 +78,14 @@ Tform55::Tform55() : platform::Screen(QStringLiteral("Tform55")), timer1_(kPanel
     // the background, the panel's supplication choices lit on its picture.
     auto* image2 = platform::control<platform::Picture>(this, QStringLiteral("Image2"));
     const QImage background = platform::control<platform::Picture>(this, QStringLiteral("m1"))->picture();
-    image2->setPicture(selectedRows(background.copy(image2->geometry()), image2->geometry(),
-                                    rowsOf(controls_, {"m2", "mg1", "mg2", "mg3", "mg4", "mg5", "mg6"})));
+    static KeptLook keptImage2, keptImage1;
+    image2->setPicture(litRows(keptImage2, background, image2->geometry(),
+                               rowsOf(controls_, {"m2", "mg1", "mg2", "mg3", "mg4", "mg5", "mg6"}),
+                               [&] { return background.copy(image2->geometry()); }));
     auto* image1 = platform::control<platform::Picture>(panel, QStringLiteral("Image1"));
-    image1->setPicture(selectedRows(image1->picture(), image1->geometry(), rowsOf(panelControls_, {"Img31", "Img32"})));
+    const QImage panelPicture = image1->picture();
+    image1->setPicture(litRows(keptImage1, panelPicture, image1->geometry(), rowsOf(panelControls_, {"Img31", "Img32"}),
+                               [&] { return panelPicture; }));
 
     bar_ = std::make_unique<media::NarrationBar>(this, QStringLiteral("Panel2"), kAlarmScreenNarration);
     skin::styleSeekBar(bar_->seekBar());

@@ -138,8 +138,39 @@ QWidget* makeControl(const ControlSpec& s, QWidget* parent) {
     throw Error(ErrorKind::General, std::string("Unknown control kind of ") + s.name);
 }
 
+// The lowest windowed child of each parent a table builds into. Kept as the
+// rows are built, it spares every row a scan of all its siblings: a
+// windowed row goes on top, so it is the lowest only where there was none,
+// and a graphic row goes under the lowest, which stays the lowest.
+class Stacking {
+public:
+    // Before the row's control is made, while its parent holds only the
+    // children made before it.
+    void prepare(QWidget* parent) {
+        if (lowest_.contains(parent)) return;
+        QWidget* found = nullptr;
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && isWindowedWidget(w)) {
+                found = w;
+                break;
+            }
+        }
+        lowest_.insert(parent, found);
+    }
+    // The control just made goes on top of its layer.
+    void place(QWidget* parent, ControlCore* c) {
+        QWidget*& lowest = lowest_[parent];
+        c->bringToFrontUnder(lowest);
+        if (!lowest && c->layer() == ControlCore::Layer::Windowed) lowest = c->widget();
+    }
+
+private:
+    QHash<QWidget*, QWidget*> lowest_;
+};
+
 // What every kind shares: name, place, font, tag, hint, cursor, visibility.
-void applyCommon(QWidget* w, const ControlSpec& s) {
+void applyCommon(QWidget* w, const ControlSpec& s, Stacking& stacking) {
     w->setObjectName(QString::fromUtf8(s.name));
     if (s.kind != ControlKind::Label) w->setFont(specFont(s, w->font()));
     w->setGeometry(s.rect);
@@ -152,7 +183,7 @@ void applyCommon(QWidget* w, const ControlSpec& s) {
     }
     c->setCursorNumber(s.cursor);
     if (auto* label = qobject_cast<Label*>(w)) label->setAutoSize(s.autoSize);
-    c->bringToFront();
+    stacking.place(w->parentWidget(), c);
     w->setVisible(s.visible);
 }
 
@@ -160,6 +191,7 @@ void applyCommon(QWidget* w, const ControlSpec& s) {
 
 ControlMap buildControls(QWidget* screen, std::span<const ControlSpec> table) {
     ControlMap built;
+    Stacking stacking;
     for (const ControlSpec& s : table) {
         const QString name = QString::fromUtf8(s.name);
         if (name.isEmpty() || built.contains(name))
@@ -171,8 +203,9 @@ ControlMap buildControls(QWidget* screen, std::span<const ControlSpec> table) {
                 throw Error(ErrorKind::General,
                             std::string("Control ") + s.name + " names an unknown parent " + s.parent);
         }
+        stacking.prepare(parent);
         QWidget* w = makeControl(s, parent);
-        applyCommon(w, s);
+        applyCommon(w, s, stacking);
         built.insert(name, w);
     }
     return built;

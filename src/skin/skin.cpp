@@ -406,8 +406,18 @@ void dress(QWidget* screen, std::span<const ControlSpec> table) {
     }
 }
 
+namespace {
+
+// Qt works a style sheet out when it is set and, on a bar not yet polished,
+// a second time when the bar is first shown and polished. Polished first,
+// the bar has its sheet worked out once and looks the same.
+void polishForSheet(QWidget* scrollBar) { scrollBar->ensurePolished(); }
+
+}  // namespace
+
 void styleSeekBar(QWidget* scrollBar) {
     if (!scrollBar) return;
+    polishForSheet(scrollBar);
     scrollBar->setStyleSheet(QStringLiteral(
         "QScrollBar:horizontal { background: #050b1d; border: 1px solid #7d5c16; height: 10px; margin: 0 11px; }"
         "QScrollBar::handle:horizontal { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
@@ -421,6 +431,7 @@ void styleSeekBar(QWidget* scrollBar) {
 
 void styleColumnBar(QWidget* scrollBar) {
     if (!scrollBar) return;
+    polishForSheet(scrollBar);
     scrollBar->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical { background: #050b1d; border: 1px solid #7d5c16; width: 16px; margin: 15px 0; }"
         "QScrollBar::handle:vertical { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"

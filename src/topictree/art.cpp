@@ -1,14 +1,18 @@
 #include "topictree/art.h"
 
+#include "platform/controls/picture.h"
 #include "platform/files.h"
 #include "skin/caption.h"
 #include "skin/ornament.h"
 #include "skin/palette.h"
+#include "skin/skin.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace topictree::art {
 
@@ -66,7 +70,9 @@ void paintArrow(QPainter& p, const QRectF& r, Direction d, bool pressed) {
 
 }  // namespace
 
-QImage columnTrack(int height) {
+namespace {
+
+QImage drawColumnTrack(int height) {
     QImage image(15, std::max(height, 1), QImage::Format_RGB32);
     image.fill(pal::parchmentDeep);
     QPainter p(&image);
@@ -80,9 +86,7 @@ QImage columnTrack(int height) {
     return image;
 }
 
-namespace {
-
-QImage arrowImage(QSize size, Direction direction, bool pressed, const QColor& ground) {
+QImage drawArrowImage(QSize size, Direction direction, bool pressed, const QColor& ground) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(ground);
     QPainter p(&image);
@@ -90,7 +94,24 @@ QImage arrowImage(QSize size, Direction direction, bool pressed, const QColor& g
     return image;
 }
 
+// The tracks and arrows depend on nothing but their size and look: the
+// browsers open with the same few every time, so each is drawn once.
+QImage arrowImage(QSize size, Direction direction, bool pressed, const QColor& ground) {
+    static std::map<std::tuple<int, int, int, bool, QRgb>, QImage> drawn;
+    const auto key = std::make_tuple(size.width(), size.height(), int(direction), pressed, ground.rgba());
+    auto it = drawn.find(key);
+    if (it == drawn.end()) it = drawn.emplace(key, drawArrowImage(size, direction, pressed, ground)).first;
+    return it->second;
+}
+
 }  // namespace
+
+QImage columnTrack(int height) {
+    static std::map<int, QImage> drawn;
+    auto it = drawn.find(height);
+    if (it == drawn.end()) it = drawn.emplace(height, drawColumnTrack(height)).first;
+    return it->second;
+}
 
 // Held, an arrow lies on the strip's parchment; at rest on the night ground.
 QImage pressedArrow(QSize size, Direction direction) { return arrowImage(size, direction, true, pal::parchmentDeep); }
@@ -151,6 +172,12 @@ QImage decorateTabs(QImage background, const std::vector<TabMark>& tabs) {
 
 bool discReplacesBackground(const QString& screenClass) {
     return platform::discFileExists("skin\\" + screenClass.toStdString() + "\\m1.png");
+}
+
+void decorateBackground(platform::Picture* m1, const QString& screenClass,
+                        const std::function<QImage(QImage drawn)>& decoration) {
+    // A background of the disc's own comes back as it is, once looked for.
+    m1->setPicture(skin::ownPicture(screenClass, QStringLiteral("m1"), [&] { return decoration(m1->picture()); }));
 }
 
 }  // namespace topictree::art

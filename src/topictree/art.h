@@ -8,7 +8,12 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+namespace platform {
+class Picture;
+}
 
 namespace topictree::art {
 
@@ -45,5 +50,12 @@ QImage decorateTabs(QImage background, const std::vector<TabMark>& tabs);
 
 // Whether the disc replaces the drawn background of that screen.
 bool discReplacesBackground(const QString& screenClass);
+
+// Gives the screen's background picture m1 what decoration adds to the drawn
+// one (decorate(), decorateTabs()). It is painted on the first opening of
+// the screen class on a disc and kept, so an opening again costs nothing; a
+// disc that brings the background of its own keeps it as it is.
+void decorateBackground(platform::Picture* m1, const QString& screenClass,
+                        const std::function<QImage(QImage drawn)>& decoration);
 
 }  // namespace topictree::art

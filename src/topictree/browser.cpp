@@ -74,6 +74,9 @@ TopicBrowser::TopicBrowser(const QString& className, const BrowserTraits& traits
     caption_ = platform::control<platform::Label>(this, QStringLiteral("lcap"));
     overlay_ = platform::control<platform::Label>(this, QStringLiteral("labcamov"));
     layOutStrip();
+    // Made while the screen is still hidden, the rows cost their making and
+    // no more: on a shown screen each would be shown and hidden again.
+    createRows();
     bindControls();
     setHandlesKeys(true);
     setExitControl(QStringLiteral("m6"));
@@ -188,7 +191,6 @@ void TopicBrowser::onCreate() {
 
 void TopicBrowser::onShow() {
     shared::placeScreen(this);
-    createRows();
     // Empty until the tree is read: a tree that cannot be shown leaves the
     // screen with nothing in it, not with the arrows of a column it lacks.
     setColumnCount(1, {});
@@ -215,8 +217,6 @@ int TopicBrowser::iconLeft(int k, int labelLeft) const {
 }
 
 void TopicBrowser::createRows() {
-    if (rowsCreated_) return;
-    rowsCreated_ = true;
     const QFont font = platform::controlFont(QStringLiteral("Varo01 Zedad"), 20);
     // One line of the font; five rows and their gaps must fit the strip.
     const int room = (traits_.viewportHeight - traits_.rowFirstTop - 4) / kRowsShown - traits_.rowGap;

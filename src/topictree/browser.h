@@ -172,7 +172,6 @@ private:
     int heldArrowCode_ = 0;
     int hoverRecord_ = 0;
     int labelHeight_ = 0;
-    bool rowsCreated_ = false;
     platform::Timer t1_;
 };
 

@@ -57,10 +57,8 @@ Tform35::Tform35() : platform::Screen(QStringLiteral("Tform35")) {
     resize(640, 480);
     controls_ = platform::buildControls(this, form35Controls());
     skin::dress(this, form35Controls());
-    if (!art::discReplacesBackground(className())) {
-        auto* m1 = platform::control<platform::Picture>(this, QStringLiteral("m1"));
-        m1->setPicture(art::decorate(m1->picture(), {}, {{12, 174, 613, 231}}));
-    }
+    art::decorateBackground(platform::control<platform::Picture>(this, QStringLiteral("m1")), className(),
+                            [](QImage drawn) { return art::decorate(std::move(drawn), {}, {{12, 174, 613, 231}}); });
     list_ = platform::control<platform::ListBox>(this, QStringLiteral("ls2"));
     wireQuestionList(list_, [this] { openQuestion(); }, [this] { exit(); });
     bindExitButton(this, QStringLiteral("m6"), [this] { exit(); });

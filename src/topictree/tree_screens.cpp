@@ -71,9 +71,8 @@ constexpr const char* kTree2Narration = "data3\\dat706.dat";
 // viewport, unless the disc brings a background of its own.
 void decorateBackground(platform::Screen* screen, const std::vector<art::ArrowMark>& arrows,
                         const std::vector<QRect>& frames) {
-    if (art::discReplacesBackground(screen->className())) return;
-    auto* m1 = platform::control<platform::Picture>(screen, QStringLiteral("m1"));
-    m1->setPicture(art::decorate(m1->picture(), arrows, frames));
+    art::decorateBackground(platform::control<platform::Picture>(screen, QStringLiteral("m1")), screen->className(),
+                            [&](QImage drawn) { return art::decorate(std::move(drawn), arrows, frames); });
 }
 
 const std::vector<art::ArrowMark> kStripArrows = {{{0, 168, 22, 36}, art::Direction::Left},

@@ -121,6 +121,51 @@ TEST_F(ControlMemo, TheTextIsCutAtCrLfAndTheFinalBreakOpensNoLine) {
     EXPECT_THROW(memo->line(4), platform::Error);
 }
 
+// The screens keep their line stores as memos out of the window's sight.
+// One that comes into sight shows what it holds as one in sight all along
+// does: moved itself, carried by a panel that moves, or given a new text
+// while away.
+TEST_F(ControlMemo, AMemoOutOfSightShowsItsTextWhenItComesIntoSight) {
+    const QRect place(10, 10, 200, 60);
+    memo->setGeometry(place);
+    memo->setText("ab\r\ncd");
+    QCoreApplication::processEvents();
+    const QImage expected = grabRgb(memo);
+    memo->hide();
+    auto outOfSight = [&](QWidget* parent, QPoint at, std::string_view text) {
+        auto* m = new platform::Memo(parent);
+        m->setFont("DejaVu Sans Mono", 12);
+        m->setGeometry(QRect(at, place.size()));
+        m->setText(text);
+        QCoreApplication::processEvents();
+        return m;
+    };
+
+    platform::Memo* moved = outOfSight(&host.window, {10, 1000}, "ab\r\ncd");
+    moved->move(place.topLeft());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grabRgb(moved), expected);
+    delete moved;
+
+    auto* panel = new QWidget(&host.window);
+    panel->setGeometry(0, 500, 400, 100);
+    panel->show();
+    platform::Memo* carried = outOfSight(panel, place.topLeft(), "ab\r\ncd");
+    panel->move(0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grabRgb(carried), expected);
+    delete panel;
+
+    platform::Memo* renewed = outOfSight(&host.window, place.topLeft(), "zz");
+    renewed->move(10, 1000);
+    renewed->setText("ab\r\ncd");
+    QCoreApplication::processEvents();
+    renewed->move(place.topLeft());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grabRgb(renewed), expected);
+    EXPECT_EQ(renewed->document()->toPlainText(), platform::glyphsToQString("ab") + "\n" + platform::glyphsToQString("cd"));
+}
+
 TEST_F(ControlMemo, WordWrapBreaksAfterTheLastSpaceThatFitsOrInsideALongWord) {
     ASSERT_GT(advance, 0);
     // Room for 8 glyphs inside the borders and the vertical scroll bar.

@@ -88,6 +88,30 @@ TEST(Layout, ATableBuildsNamedChildrenWithTheirParentsPlacesAndOrder) {
     EXPECT_EQ(controlOf(built.value("mout"))->spec()->role, Role::ExitButton);
 }
 
+// A second table built onto a screen that has controls already (a pop-up
+// panel's table, a bar built into its panel) keeps the layers: its graphic
+// rows go under every windowed control there, a plain widget counting as
+// windowed, and its windowed rows on top of all.
+TEST(Layout, ATableBuiltOntoControlsAlreadyThereKeepsTheLayers) {
+    QWidget screen;
+    buildControls(&screen, kTable);
+    static const ControlSpec kMore[] = {
+        {.name = "p2", .kind = ControlKind::Picture, .rect = {0, 0, 10, 10}},
+        {.name = "Panel9", .kind = ControlKind::Panel, .rect = {0, 0, 10, 10}},
+        {.name = "l2", .kind = ControlKind::Label, .rect = {0, 0, 10, 10}},
+        {.name = "p3", .kind = ControlKind::Picture, .rect = {0, 0, 10, 10}, .parent = "Panel9"},
+    };
+    buildControls(&screen, kMore);
+    EXPECT_EQ(childNames(&screen),
+              (std::vector<QString>{"m1", "mout", "lls1", "p2", "l2", "Panel2", "ms1", "me3", "Panel9"}));
+
+    QWidget bare;
+    auto* plain = new QWidget(&bare);
+    plain->setObjectName(QStringLiteral("plain"));
+    buildControls(&bare, kMore);
+    EXPECT_EQ(childNames(&bare), (std::vector<QString>{"p2", "l2", "plain", "Panel9"}));
+}
+
 TEST(Layout, TitleColoursAreBlueGreenRed) {
     EXPECT_EQ(QColor::fromRgb(titleColor(16183009)), QColor(225, 238, 246));
     EXPECT_EQ(QColor::fromRgb(titleColor(0x800000)), QColor(0, 0, 128));  // navy

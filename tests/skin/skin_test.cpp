@@ -5,8 +5,10 @@
 #include "menus/main_menu.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
+#include "platform/controls/scroll_bar.h"
 #include "skin/art.h"
 #include "skin/ornament.h"
+#include "skin/palette.h"
 #include "skin/scene.h"
 #include "skin/skin.h"
 #include "support/ui.h"
@@ -14,11 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 #include <vector>
 
@@ -342,6 +346,46 @@ TEST_F(SkinTest, ATextWindowIsReadOnAPageThatContrastsWithItsInk) {
         for (QPoint at : {QPoint(160, 150), QPoint(346, 257), QPoint(530, 360)}) {
             const qreal lightness = QColor(background.pixel(at)).lightnessF();
             EXPECT_EQ(lightness > 0.6, c.pageLight) << at.x() << "," << at.y() << " lightness " << lightness;
+        }
+    }
+}
+
+// The skin's bars look exactly as bars given the same style sheet the
+// plain way, in a panel of the bar's colour as the screens hold them:
+// at either end and between, with the pointer away and over the bar.
+TEST_F(SkinTest, StyledBarsLookAsTheirStyleSheetSays) {
+    struct Case {
+        void (*style)(QWidget*);
+        Qt::Orientation orientation;
+        QSize size;
+    } cases[] = {{skin::styleSeekBar, Qt::Horizontal, {210, 12}}, {skin::styleColumnBar, Qt::Vertical, {16, 160}}};
+    for (const Case& c : cases) {
+        for (int position : {0, 37, 100}) {
+            SCOPED_TRACE(position);
+            auto window = [&] {
+                auto top = std::make_unique<QWidget>();
+                top->resize(260, 200);
+                auto* panel = new platform::Panel(top.get());
+                panel->setGeometry(5, 5, 240, 180);
+                panel->setColor(skin::palette::nightDeep);
+                auto* bar = new platform::ScrollBar(panel, c.orientation);
+                bar->setObjectName(QStringLiteral("Sr1"));
+                bar->setGeometry(QRect(QPoint(8, 6), c.size));
+                bar->setMax(100);
+                bar->setPosition(position);
+                return std::pair{std::move(top), bar};
+            };
+            auto [skinned, skinBar] = window();
+            auto [plain, plainBar] = window();
+            c.style(skinBar);
+            ASSERT_FALSE(skinBar->styleSheet().isEmpty());
+            plainBar->setStyleSheet(skinBar->styleSheet());
+            skinned->show();
+            plain->show();
+            EXPECT_EQ(skinBar->palette(), plainBar->palette());
+            EXPECT_TRUE(differences(ui::grab(skinned.get()), ui::grab(plain.get())).empty());
+            for (platform::ScrollBar* bar : {skinBar, plainBar}) QTest::mouseMove(bar, bar->rect().center());
+            EXPECT_TRUE(differences(ui::grab(skinned.get()), ui::grab(plain.get())).empty());
         }
     }
 }

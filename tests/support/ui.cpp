@@ -7,6 +7,7 @@
 #include "platform/screen_stack.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -175,6 +176,14 @@ void advance(std::int64_t ms) {
 
 QImage grab(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+std::string pngFile(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) fail(QStringLiteral("the picture could not be saved as PNG"));
+    return std::string(png.constData(), std::size_t(png.size()));
 }
 
 platform::MessageResult RecordingMessagePresenter::present(const QString& caption,

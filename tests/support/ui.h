@@ -96,6 +96,8 @@ void advance(std::int64_t ms);
 
 // The pixels of a widget and its children as they are painted now.
 QImage grab(QWidget* widget);
+// The bytes of a PNG file of the image, to write as a disc's skin picture.
+std::string pngFile(const QImage& image);
 
 // Runs the real event loop (libmpv reports through it) until cond holds or
 // timeoutMs of real time have passed; returns whether cond came to hold.

@@ -2,7 +2,9 @@
 #include "topictree_fixture.h"
 
 #include "platform/controls/memo.h"
+#include "platform/controls/picture.h"
 #include "platform/screen_stack.h"
+#include "topictree/layouts.h"
 
 namespace {
 
@@ -66,6 +68,36 @@ TEST_F(QuestionBookTest, TheListsHoldTwentyTwoAndEighteenQuestions) {
     ui::processDeferredDeletes();
     EXPECT_EQ(platform::screenStack().activeScreen(), caller.data());
     EXPECT_EQ(open<Tform35>(3)->list()->count(), 0);
+    EXPECT_TRUE(errors.shown.empty()) << lastError();
+}
+
+// The list's background is the skin's with a frame round the list, painted
+// on the first opening and kept: every opening after shows it as the first
+// did, never framed twice. A disc that brings a background of its own shows
+// that one as it is.
+TEST_F(QuestionBookTest, TheFramedBackgroundIsKeptAndADiscBackgroundShowsAsItIs) {
+    writeQuestions(store());
+    auto background = [&] {
+        auto* screen = open<Tform35>(1);
+        const QImage shown = ui::findControl<platform::Picture>(screen, QStringLiteral("m1"))->picture();
+        ui::click(screen, QStringLiteral("m6"));
+        ui::processDeferredDeletes();
+        return shown;
+    };
+    const QImage drawn = skin::picture(QStringLiteral("Tform35"), topictree::form35Controls(), QStringLiteral("m1"));
+    const QImage first = background();
+    ASSERT_EQ(first.size(), drawn.size());
+    EXPECT_NE(first, drawn);
+    EXPECT_EQ(first.pixel(2, 2), drawn.pixel(2, 2));
+    EXPECT_EQ(background(), first);
+    EXPECT_EQ(background(), first);
+
+    skin::clearCache();
+    QImage own(640, 480, QImage::Format_RGB32);
+    own.fill(QColor(12, 140, 90));
+    discFile("skin\\Tform35\\m1.png", ui::pngFile(own));
+    EXPECT_EQ(background(), own);
+    EXPECT_EQ(background(), own);
     EXPECT_TRUE(errors.shown.empty()) << lastError();
 }
 

@@ -17,12 +17,12 @@ std::unordered_set<ControlCore*>& cursorUsers() {
     return users;
 }
 
+}  // namespace
+
 bool isWindowedWidget(QWidget* w) {
     ControlCore* c = controlOf(w);
     return !c || c->layer() == ControlCore::Layer::Windowed;
 }
-
-}  // namespace
 
 QFont controlFont(const QString& face, int pixelHeight, bool bold) {
     QFont f(face);
@@ -86,10 +86,11 @@ QWidget* ControlCore::lowestWindowedSibling() const {
     return nullptr;
 }
 
-void ControlCore::bringToFront() {
+void ControlCore::bringToFront() { bringToFrontUnder(lowestWindowedSibling()); }
+
+void ControlCore::bringToFrontUnder(QWidget* lowestWindowed) {
     self_->raise();
-    if (layer_ == Layer::Graphic)
-        if (QWidget* above = lowestWindowedSibling()) self_->stackUnder(above);
+    if (layer_ == Layer::Graphic && lowestWindowed) self_->stackUnder(lowestWindowed);
 }
 
 void ControlCore::sendToBack() {

@@ -93,6 +93,9 @@ public:
     void setCursorNumber(int number);
 
     void bringToFront();
+    // bringToFront() for a caller that knows the lowest windowed sibling
+    // already (nullptr: there is none), as a table being built does.
+    void bringToFrontUnder(QWidget* lowestWindowedSibling);
     void sendToBack();
     // A new parent keeps the control's visibility and places it on top of its
     // layer there (Qt alone would hide it).
@@ -177,6 +180,10 @@ QFont controlFont(const QString& face, int pixelHeight, bool bold = false);
 
 // The control of a widget, if it is one.
 ControlCore* controlOf(QWidget* w);
+
+// Whether a widget lies in the windowed layer: a windowed control, or any
+// widget that is no control (a standard widget lies with the windowed ones).
+bool isWindowedWidget(QWidget* w);
 
 // Re-applies cursor number `number` to every control that uses it (the
 // cursor table calls this when an entry changes).

@@ -106,8 +106,13 @@ void Memo::clear() {
 void Memo::contentChanged() {
     formedValid_ = false;
     documentValid_ = false;
-    if (isVisible()) ensureDocument();
+    if (inSight()) ensureDocument();
 }
+
+// The screens keep their line stores as memos out of the window's sight
+// (below its bottom edge) rather than hidden: they are never seen, so their
+// display waits until it is painted or used.
+bool Memo::inSight() const { return isVisible() && !visibleRegion().isEmpty(); }
 
 // The display is built only when it is needed: most memos are hidden line
 // stores that are never shown.
@@ -275,8 +280,15 @@ void Memo::insertFromMimeData(const QMimeData* source) {
 }
 
 void Memo::showEvent(QShowEvent* e) {
-    ensureDocument();
+    if (inSight()) ensureDocument();
     QPlainTextEdit::showEvent(e);
+}
+
+// A memo that comes into sight (moved, or a panel round it moved) shows
+// what it holds from its first paint on.
+bool Memo::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Paint) ensureDocument();
+    return Control::viewportEvent(e);
 }
 
 void Memo::resizeEvent(QResizeEvent* e) {

@@ -78,10 +78,12 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     void contentChanged();
     void ensureDocument();
+    bool inSight() const;
     void documentEdited();
     int advance(unsigned char b) const;
     int toTextOffset(int docPos) const;
