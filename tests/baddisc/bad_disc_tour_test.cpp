@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +250,7 @@ TEST_P(BadDiscTour, EveryTourThatReadsTheFileShowsAtMostTheStandardDialog) {
     const auto it = reads.find(file);
     if (it == reads.end()) GTEST_SKIP() << file << " is read by no tour yet";
     const fs::path work = buildDir() / "tests" / "baddisc";
+    int runs = 0, dialogs = 0, crashes = 0;
     for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Half, Damage::Garbled}) {
         QTemporaryDir scratch(QString::fromStdString((work / "copy-XXXXXX").string()));
         ASSERT_TRUE(scratch.isValid());
@@ -273,6 +275,10 @@ TEST_P(BadDiscTour, EveryTourThatReadsTheFileShowsAtMostTheStandardDialog) {
                 continue;
             }
             const QString output = QString::fromUtf8(tour.readAll());
+            ++runs;
+            static const QRegularExpression tally(QStringLiteral("tour: (\\d+) error dialogs"));
+            for (auto m = tally.globalMatch(output); m.hasNext();) dialogs += m.next().captured(1).toInt();
+            crashes += tour.exitStatus() == QProcess::CrashExit;
             if (tour.exitStatus() == QProcess::CrashExit)
                 ADD_FAILURE() << "the tour crashed:\n" << output.right(4000).toStdString();
             else if (tour.exitCode() != 0)
@@ -281,6 +287,8 @@ TEST_P(BadDiscTour, EveryTourThatReadsTheFileShowsAtMostTheStandardDialog) {
         EXPECT_EQ(snapshot(copy), before) << "a file of the disc was written";
         EXPECT_TRUE(fs::is_empty(home)) << "the program wrote into its current folder";
     }
+    std::printf("bad disc: %s: 4 kinds, %d tour runs, %d error dialogs, %d crashes\n", file.c_str(), runs, dialogs,
+                crashes);
 }
 
 std::string paramName(const ::testing::TestParamInfo<std::string>& info) {

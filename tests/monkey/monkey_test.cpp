@@ -107,7 +107,7 @@ protected:
     void TearDown() override {
         std::fprintf(stderr, "monkey: seed %llu, %llu events, %zu error dialogs; events by screen:\n",
                      static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(log_.count()),
-                     errors.shown.size());
+                     errorsSeen_.size() + errors.shown.size());
         for (const auto& [name, n] : perScreen_) std::fprintf(stderr, "  %-10s %d\n", name.c_str(), n);
         if (HasFailure())
             std::fprintf(stderr, "monkey: failed with seed %llu; last events:\n%s",

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -169,6 +170,9 @@ void TourTest::runTour(const std::function<void()>& walk, int budgetMs) {
         EXPECT_EQ(e.caption, QString::fromLatin1(platform::kProductCaption)) << e.message.toStdString();
         EXPECT_TRUE(readable(e.message)) << "unreadable error: " << e.message.toStdString();
     }
+    // For the bad-disc tour's tally.
+    std::printf("tour: %zu error dialogs\n", errors.shown.size());
+    std::fflush(stdout);
     errors.shown.clear();
 }
 
