@@ -3,12 +3,18 @@
 // the fewest calls (loadfile, wait for playback to start, unpause).
 //
 // Both sides keep one mpv handle for the whole run and load the file into it
-// again on every iteration, replacing the file of the iteration before: that
+// again on every opening, replacing the file of the opening before: that
 // is how the program's one shared player is used. Both are created with the
 // same option settings (mpvSettings, which load paused) and the null audio
 // output, so mpv does the same work on both sides: load the file paused, wait
 // for MPV_EVENT_PLAYBACK_RESTART (decoded up to its first sample, position 0),
-// unpause. The iteration ends when the file is playing.
+// unpause. An opening ends when the file is playing.
+//
+// The two sides take turns opening by opening, and the ratio is that of
+// their median openings. mpv's threads make an opening's time swing with
+// whatever else the machine runs; measured in separate stretches of a few
+// seconds each, the same code read anywhere between 0.9 and 1.3 times the
+// bare client from one run to the next.
 
 #include "ratio.h"
 
@@ -19,12 +25,15 @@
 #include <mpv/client.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,19 +73,6 @@ platform::MpvOptions benchOptions() {
     platform::MpvOptions o;
     o.nullAudio = true;
     return o;
-}
-
-void openAndPlay(benchmark::State& state) {
-    auto& disc = NarrationDisc::instance();
-    if (!disc.ok()) return state.SkipWithError("cannot generate the narration file");
-    disc.use();
-    platform::MpvPlayer player(benchOptions());
-    for (auto _ : state) {
-        player.setFileName(kNarration);
-        player.open();
-        player.play();
-        if (player.mode() != platform::MediaMode::Playing) return state.SkipWithError("not playing");
-    }
 }
 
 // The fewest libmpv calls that get a file playing the way MpvPlayer does.
@@ -128,18 +124,60 @@ private:
     mpv_handle* mpv_;
 };
 
-void bareLoad(benchmark::State& state) {
+constexpr int kWarmUp = 20;
+constexpr int kPairs = 400;
+
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void narrationOpen(benchmark::State& state) {
     auto& disc = NarrationDisc::instance();
     if (!disc.ok()) return state.SkipWithError("cannot generate the narration file");
+    disc.use();
+    platform::MpvPlayer player(benchOptions());
     BareClient client;
     const std::string path = disc.mp3Path();
+    // set file name, open, play: what a screen does to start its narration.
+    auto subject = [&] {
+        player.setFileName(kNarration);
+        player.open();
+        player.play();
+        return player.mode() == platform::MediaMode::Playing;
+    };
+    auto baseline = [&] { return client.loadAndPlay(path); };
+    auto timed = [](auto& side, std::vector<double>& times) {
+        QElapsedTimer t;
+        t.start();
+        const bool ok = side();
+        times.push_back(double(t.nsecsElapsed()));
+        return ok;
+    };
     for (auto _ : state) {
-        if (!client.loadAndPlay(path)) return state.SkipWithError("mpv did not play");
+        try {
+            std::vector<double> subjectNs, baselineNs;
+            for (int i = 0; i < kWarmUp; ++i)
+                if (!subject() || !baseline()) return state.SkipWithError("not playing");
+            for (int i = 0; i < kPairs; ++i) {
+                // Each side goes first in every other pair: neither always
+                // follows the other's teardown.
+                const bool ok = i % 2 ? timed(subject, subjectNs) && timed(baseline, baselineNs)
+                                      : timed(baseline, baselineNs) && timed(subject, subjectNs);
+                if (!ok) return state.SkipWithError("not playing");
+            }
+            const double s = medianOf(subjectNs), b = medianOf(baselineNs);
+            state.counters["subject_us"] = s / 1e3;
+            state.counters["baseline_us"] = b / 1e3;
+            state.counters["ratio"] = s / b;
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
     }
 }
 
 const bool registered = [] {
-    tavenor::bench::registerRatio("narration_open", 1.2, openAndPlay, bareLoad);
+    tavenor::bench::registerMeasured("narration_open", 1.2, narrationOpen);
     return true;
 }();
 

@@ -124,6 +124,7 @@ struct MpvPlayer::Impl {
     bool pump(const std::function<bool()>& done, int timeoutMs);
     void renderFrame();
 
+    void refineLengthLater();
     void command(std::initializer_list<const char*> args);
     void setPause(bool pause);
     void startPlaying(std::int64_t fromMs);
@@ -294,13 +295,6 @@ void MpvPlayer::Impl::handle(const mpv_event& event) {
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
         if (startedEntry == entry) {
-            // A file without a duration in its header (the intro's MPEG) has
-            // only an estimate when it is loaded; read once more after its
-            // first samples, without holding the opening up for it, a short
-            // file is known whole (one second had read as 0.88 on a busy
-            // machine).
-            if (!restarted)
-                api->get_property_async(mpv, refinedDurationTag(entry), "duration", MPV_FORMAT_DOUBLE);
             restarted = true;
             seekPending = false;
         }
@@ -366,6 +360,22 @@ void MpvPlayer::Impl::renderFrame() {
     };
     if (api->render_context_render(renderer, params) < 0) return;
     if (target != &scratch && surface) surface->presentFrame();
+}
+
+// A file without a duration in its header (the intro's MPEG) has only an
+// estimate when it is loaded: one second had read as 0.88 on a busy machine.
+// Once its first samples are decoded mpv knows it whole, so it is asked once
+// more; not at once, where the question would keep mpv's core busy just as
+// the caller starts playing, but when the event loop next runs.
+void MpvPlayer::Impl::refineLengthLater() {
+    const std::int64_t opened = entry;
+    QMetaObject::invokeMethod(
+        &dispatcher,
+        [this, opened] {
+            if (mpv && entry == opened && phase != Phase::Closed)
+                api->get_property_async(mpv, refinedDurationTag(opened), "duration", MPV_FORMAT_DOUBLE);
+        },
+        Qt::QueuedConnection);
 }
 
 void MpvPlayer::Impl::command(std::initializer_list<const char*> args) {
@@ -496,6 +506,7 @@ void MpvPlayer::open() {
     d.lengthMs = secondsToMs(d.durationSeconds);
     d.heldMs = 0;
     d.phase = Impl::Phase::Stopped;
+    d.refineLengthLater();
 }
 
 void MpvPlayer::close() {
