@@ -6,7 +6,10 @@
 // target is the worst of their ratios, and every screen's ratio is listed.
 // Beside them: each screen's first opening (<Class>_first_ms, painting its
 // artwork) and its first opening in a later run (<Class>_kept_ms, the
-// artwork read back from the state directory).
+// artwork read back from the state directory), and <Class>_bare_widgets: the
+// ratio of a window with the same number of plain widgets, shown and painted
+// over the prepared picture, the floor of a screen built of one widget per
+// control.
 #include "ratio.h"
 
 #include "app/program.h"
@@ -168,6 +171,30 @@ private:
     QImage image_;
 };
 
+// The widgets of an opened screen, as plain widgets of the same sizes,
+// places, nesting and visibility: what Qt itself needs to build, show and
+// paint them with nothing to draw, whatever the screen does.
+struct WidgetShape {
+    int parent;  // index of the parent's shape; -1: the window
+    QRect geometry;
+    bool hidden;
+};
+
+void collectShapes(const QWidget* widget, int parent, std::vector<WidgetShape>& shapes) {
+    for (QObject* o : widget->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow()) continue;
+        shapes.push_back({parent, child->geometry(), child->isHidden()});
+        collectShapes(child, int(shapes.size()) - 1, shapes);
+    }
+}
+
+std::vector<WidgetShape> shapesOf(const QWidget* window) {
+    std::vector<WidgetShape> shapes;
+    collectShapes(window, -1, shapes);
+    return shapes;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -213,9 +240,11 @@ bool untilPainted(QWidget* window, const PaintWatch& watch) {
 
 // The first opening of a class in the run, which also paints its artwork.
 // Apart from the others, so that a profiler can leave it out.
-[[gnu::noinline]] double firstOpen(const ScreenCase& c, QImage* picture, PaintWatch& watch) {
+[[gnu::noinline]] double firstOpen(const ScreenCase& c, QImage* picture, std::vector<WidgetShape>* shapes,
+                                   PaintWatch& watch) {
     const double ns = openOnce(c, watch);
     *picture = active()->grab().toImage();
+    *shapes = shapesOf(active());
     return ns;
 }
 
@@ -223,8 +252,9 @@ bool untilPainted(QWidget* window, const PaintWatch& watch) {
 
 // One screen's open time in nanoseconds (median of kRounds openings after
 // the first) and a picture of it.
-double timeOpen(const ScreenCase& c, QImage* picture, double* first, PaintWatch& watch) {
-    *first = firstOpen(c, picture, watch);
+double timeOpen(const ScreenCase& c, QImage* picture, std::vector<WidgetShape>* shapes, double* first,
+                PaintWatch& watch) {
+    *first = firstOpen(c, picture, shapes, watch);
     std::vector<double> times;
     for (int round = 0; round < kRounds; ++round) times.push_back(againOpen(c, watch));
     backToMenu();
@@ -248,6 +278,32 @@ double timePicture(const QImage& picture, PaintWatch& watch) {
     return median(times);
 }
 
+// The prepared picture again, with the screen's widgets as plain widgets
+// over it: the least a screen whose every control is a widget can cost.
+double timeBareWidgets(const QImage& picture, const std::vector<WidgetShape>& shapes, PaintWatch& watch) {
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        watch.reset();
+        QElapsedTimer t;
+        t.start();
+        auto window = std::make_unique<PreparedPicture>(picture);
+        std::vector<QWidget*> made;
+        made.reserve(shapes.size());
+        for (const WidgetShape& shape : shapes) {
+            auto* w = new QWidget(shape.parent < 0 ? window.get() : made[std::size_t(shape.parent)]);
+            w->setGeometry(shape.geometry);
+            if (shape.hidden) w->hide();
+            made.push_back(w);
+        }
+        window->show();
+        if (!untilPainted(window.get(), watch)) throw std::runtime_error("the bare widgets were not painted");
+        times.push_back(double(t.nsecsElapsed()));
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+    return median(times);
+}
+
 void screenOpen(benchmark::State& state) {
     for (auto _ : state) {
         try {
@@ -260,11 +316,15 @@ void screenOpen(benchmark::State& state) {
             for (const ScreenCase& c : cases()) {
                 if (!only.isEmpty() && !only.contains(QLatin1String(c.name))) continue;
                 QImage picture;
+                std::vector<WidgetShape> shapes;
                 double first = 0;
-                const double open = timeOpen(c, &picture, &first, watch);
+                const double open = timeOpen(c, &picture, &shapes, &first, watch);
                 const double base = timePicture(picture, watch);
                 const double ratio = open / base;
                 state.counters[c.name] = ratio;
+                // Beside each ratio, the ratio its widgets alone would give.
+                state.counters[std::string(c.name) + "_widgets"] = double(shapes.size());
+                state.counters[std::string(c.name) + "_bare_widgets"] = timeBareWidgets(picture, shapes, watch) / base;
                 state.counters[std::string(c.name) + "_ms"] = open / 1e6;
                 state.counters[std::string(c.name) + "_first_ms"] = first / 1e6;
                 worst = std::max(worst, ratio);

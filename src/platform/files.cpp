@@ -57,13 +57,21 @@ bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 // The entry of dir whose name matches part: the exact name first, since that
-// is the common case and costs no directory walk.
-std::optional<fs::path> findEntry(const fs::path& dir, const std::string& part) {
+// is the common case and costs no directory walk. *link tells whether the
+// entry is a symbolic link.
+std::optional<fs::path> findEntry(const fs::path& dir, const std::string& part, bool* link) {
     std::error_code ec;
     fs::path exact = dir / part;
-    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    if (const fs::file_status st = fs::symlink_status(exact, ec); fs::exists(st)) {
+        *link = fs::is_symlink(st);
+        return exact;
+    }
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (sameNameIgnoringCase(it->path().filename().string(), part)) return it->path();
+        if (sameNameIgnoringCase(it->path().filename().string(), part)) {
+            std::error_code linkEc;
+            *link = it->is_symlink(linkEc) || linkEc;
+            return it->path();
+        }
     }
     return std::nullopt;
 }
@@ -109,12 +117,17 @@ std::optional<fs::path> resolveDiscPath(std::string_view titleName) {
     auto parts = components(titleName);
     if (!parts) return std::nullopt;
     fs::path p = rootStorage();
+    // No component is "..", so a path without links below the root cannot
+    // leave it; only one with a link needs its target worked out.
+    bool throughLink = false;
     for (const auto& part : *parts) {
-        auto next = findEntry(p, part);
+        bool link = false;
+        auto next = findEntry(p, part, &link);
         if (!next) return std::nullopt;
+        throughLink |= link;
         p = *next;
     }
-    if (!staysInsideRoot(p)) return std::nullopt;
+    if (throughLink && !staysInsideRoot(p)) return std::nullopt;
     return p;
 }
 
@@ -129,7 +142,8 @@ std::optional<fs::path> discPathForWriting(std::string_view titleName) {
     if (!parts) return std::nullopt;
     fs::path p = rootStorage();
     for (size_t i = 0; i < parts->size(); ++i) {
-        auto next = findEntry(p, (*parts)[i]);
+        bool link = false;
+        auto next = findEntry(p, (*parts)[i], &link);
         p = next ? *next : p / (*parts)[i];
     }
     return p;

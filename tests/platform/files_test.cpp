@@ -19,6 +19,11 @@ protected:
         std::ofstream(root / "DATA2" / "Ram0060") << "x";
         std::ofstream(fs::path(dir.path().toStdString()) / "outside") << "secret";
         fs::create_symlink(fs::path(dir.path().toStdString()) / "outside", root / "DATA2" / "link");
+        // A folder link out of the disc, and a link that stays on it.
+        fs::create_directories(fs::path(dir.path().toStdString()) / "elsewhere");
+        std::ofstream(fs::path(dir.path().toStdString()) / "elsewhere" / "f") << "secret";
+        fs::create_directory_symlink(fs::path(dir.path().toStdString()) / "elsewhere", root / "Away");
+        fs::create_symlink(root / "DATA2" / "Ram0060", root / "DATA2" / "Near");
         saved = platform::discRoot();
         platform::setDiscRoot(root);
     }
@@ -36,6 +41,9 @@ TEST_F(DiscNames, TitleNamesResolveCaseInsensitivelyAndNeverLeaveTheRoot) {
         {"data2\\ram0061", false},    {"..\\outside", false},    {"data2\\..\\..\\outside", false},
         {"\\data2\\ram0060", false},  {"c:\\data2\\ram0060", false},
         {"data2\\link", false},  // a link on the disc that points outside it
+        {"away\\f", false},      // a folder link out of it, matched in another case
+        {"AWAY\\f", false},
+        {"data2\\near", true},   // a link that stays on the disc
         {"", false},
     };
     for (const auto& c : cases) {
