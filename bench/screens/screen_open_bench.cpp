@@ -261,26 +261,10 @@ double timeOpen(const ScreenCase& c, QImage* picture, std::vector<WidgetShape>* 
     return median(times);
 }
 
-// The same way into a window of the same size, with nothing to build.
-double timePicture(const QImage& picture, PaintWatch& watch) {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        watch.reset();
-        QElapsedTimer t;
-        t.start();
-        auto window = std::make_unique<PreparedPicture>(picture);
-        window->show();
-        if (!untilPainted(window.get(), watch)) throw std::runtime_error("the prepared picture was not painted");
-        times.push_back(double(t.nsecsElapsed()));
-        window.reset();
-        QCoreApplication::processEvents();
-    }
-    return median(times);
-}
-
-// The prepared picture again, with the screen's widgets as plain widgets
-// over it: the least a screen whose every control is a widget can cost.
-double timeBareWidgets(const QImage& picture, const std::vector<WidgetShape>& shapes, PaintWatch& watch) {
+// The same way into a window of the same size, with nothing to build; with
+// shapes, the screen's widgets are made as plain widgets over the picture:
+// the least a screen whose every control is a widget can cost.
+double timePicture(const QImage& picture, PaintWatch& watch, const std::vector<WidgetShape>& shapes = {}) {
     std::vector<double> times;
     for (int round = 0; round < kRounds; ++round) {
         watch.reset();
@@ -296,7 +280,7 @@ double timeBareWidgets(const QImage& picture, const std::vector<WidgetShape>& sh
             made.push_back(w);
         }
         window->show();
-        if (!untilPainted(window.get(), watch)) throw std::runtime_error("the bare widgets were not painted");
+        if (!untilPainted(window.get(), watch)) throw std::runtime_error("the prepared picture was not painted");
         times.push_back(double(t.nsecsElapsed()));
         window.reset();
         QCoreApplication::processEvents();
@@ -324,7 +308,7 @@ void screenOpen(benchmark::State& state) {
                 state.counters[c.name] = ratio;
                 // Beside each ratio, the ratio its widgets alone would give.
                 state.counters[std::string(c.name) + "_widgets"] = double(shapes.size());
-                state.counters[std::string(c.name) + "_bare_widgets"] = timeBareWidgets(picture, shapes, watch) / base;
+                state.counters[std::string(c.name) + "_bare_widgets"] = timePicture(picture, watch, shapes) / base;
                 state.counters[std::string(c.name) + "_ms"] = open / 1e6;
                 state.counters[std::string(c.name) + "_first_ms"] = first / 1e6;
                 worst = std::max(worst, ratio);

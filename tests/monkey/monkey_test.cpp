@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 #include <atomic>
@@ -173,7 +174,7 @@ protected:
                 if (screen->isVisible()) ui::moveOver(screen, b);
                 if (screen->isVisible()) ui::release(screen, b);
             } else if (kind < 66) {
-                pointed("double click", [](QWidget* w, QPoint p) { ui::doubleClick(w, p); });
+                pointed("double click", [this, screen](QWidget* w, QPoint p) { doubleClickAsUser(screen, w, p); });
             } else if (kind < 84) {
                 static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left,   Qt::Key_Right,
                                                Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Escape, Qt::Key_Backspace,
@@ -211,9 +212,47 @@ protected:
         } catch (const ui::ControlMissing&) {
             // The control went away between choosing and acting: no event.
         }
+        // What led to a dialog is kept for the summary: a dialog the monkey
+        // allows may still point at a way through the title worth a look.
+        if (errors.shown.size() > errorsBefore)
+            dialogTrails_.push_back({errors.shown.back().message.toStdString(), log_.tail()});
         if (errors.shown.size() > errorsBefore + 1)
             ADD_FAILURE() << errors.shown.size() - errorsBefore << " error dialogs for one event (" << where << ": "
                           << what << "), the last: " << lastError();
+    }
+
+    // A double click whose first click brings another screen up: the
+    // second click would land on the screen in front, where the window
+    // system delivers it, not on the covered control (sent there, it
+    // opened the same screen a second time under the first one's feet).
+    // What still comes for the covered window is dropped.
+    class CoveredWindowFilter final : public QObject {
+    public:
+        CoveredWindowFilter(QObject* window, platform::Screen* screen) : window_(window), screen_(screen) {
+            qApp->installEventFilter(this);
+        }
+        ~CoveredWindowFilter() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override {
+            switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return o == window_ && platform::screenStack().activeScreen() != screen_;
+            default:
+                return false;
+            }
+        }
+
+    private:
+        QObject* window_;
+        QPointer<platform::Screen> screen_;
+    };
+
+    void doubleClickAsUser(platform::Screen* screen, QWidget* w, QPoint p) {
+        CoveredWindowFilter filter(w->window()->windowHandle(), screen);
+        ui::doubleClick(w, p);
     }
 
     // Inside a modal dialog's own loop: the monkey goes on there, and
@@ -258,7 +297,8 @@ protected:
                 errors.shown.clear();
             },
             int(envNumber("TAVENOR_MONKEY_BUDGET_MS", 600000)));
-        for (const auto& e : errorsSeen_) std::fprintf(stderr, "monkey: error dialog: %s\n", e.message.toUtf8().constData());
+        for (const auto& [message, trail] : dialogTrails_)
+            std::fprintf(stderr, "monkey: error dialog: %s; the events before it:\n%s", message.c_str(), trail.c_str());
     }
 
     std::uint64_t seed_ = 0;
@@ -268,6 +308,11 @@ protected:
     EventLog log_;
     std::map<std::string, int> perScreen_;
     std::vector<ui::RecordingErrorPresenter::Shown> errorsSeen_;
+    struct DialogTrail {
+        std::string message;
+        std::string events;
+    };
+    std::vector<DialogTrail> dialogTrails_;
 };
 
 TEST_F(MonkeyTest, SeededRandomInputOverEveryReachableScreen) { run(); }
