@@ -103,7 +103,11 @@ void RecordFile::open(std::string_view titleName) {
     name_ = std::string(titleName);
     const auto path = platform::resolveDiscPath(titleName);
     if (!path) return;
-    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    // Reading a disc file is no reason to write to the disc: without access
+    // times each read is also one inode update fewer. The kernel allows it
+    // only on files of our own; others are opened plainly.
+    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    if (fd < 0 && errno == EPERM) fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +39,37 @@ TEST_F(RecordFile, TextStoreReadsBackEveryRecord) {
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(content::readRecord(index, file, n), texts[n - 1]) << n;
     // The file holds the substituted bytes, not the text.
     EXPECT_NE(file.readBytes(0, 5), texts[0]);
+}
+
+// Reading the disc leaves it as it was, access times included, where the
+// filesystem would otherwise note them.
+TEST_F(RecordFile, ReadsLeaveTheFilesAccessTimeAlone) {
+    const std::string file = disc.path("data2\\ram0061").string();
+    // Two days back: older than a day, relatime notes the next read.
+    auto ageAccessTime = [&file] {
+        struct timespec times[2] = {{::time(nullptr) - 2 * 86400, 0}, {0, UTIME_OMIT}};
+        return ::utimensat(AT_FDCWD, file.c_str(), times, 0) == 0;
+    };
+    auto accessTime = [&file] {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        return st.st_atim.tv_sec;
+    };
+    ASSERT_TRUE(ageAccessTime());
+    const auto before = accessTime();
+    {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        char byte;
+        ASSERT_EQ(::read(fd, &byte, 1), 1);
+        ::close(fd);
+    }
+    if (accessTime() == before) GTEST_SKIP() << "this filesystem notes no access times";
+    ASSERT_TRUE(ageAccessTime());
+    const auto aged = accessTime();
+    const std::string index = content::loadIndexText("data2\\ram0060");
+    const content::RecordFile records("data2\\ram0061");
+    EXPECT_EQ(content::readRecord(index, records, 1), texts[0]);
+    EXPECT_EQ(accessTime(), aged);
 }
 
 struct ReadCase {
