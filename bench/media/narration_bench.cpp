@@ -98,6 +98,11 @@ public:
         return mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &pause) >= 0;
     }
 
+    void pause() {
+        int flag = 1;
+        mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
+    }
+
 private:
     bool waitForPlaybackRestart() {
         bool started = false;
@@ -124,48 +129,78 @@ private:
     mpv_handle* mpv_;
 };
 
-constexpr int kWarmUp = 20;
-constexpr int kPairs = 400;
+// Openings come in blocks, each with a player and a client of its own:
+// where the scheduler happens to put one handle's threads, for a whole
+// run, had swung the same code between 0.9 and 1.4 times the other.
+constexpr int kBlocks = 20;
+constexpr int kWarmUp = 5;
+constexpr int kPairs = 20;
 
 double medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-void narrationOpen(benchmark::State& state) {
-    auto& disc = NarrationDisc::instance();
-    if (!disc.ok()) return state.SkipWithError("cannot generate the narration file");
-    disc.use();
-    platform::MpvPlayer player(benchOptions());
-    BareClient client;
-    const std::string path = disc.mp3Path();
+// One block's openings, added to the two lists; false when one did not play.
+bool openingBlock(int block, const std::string& path, std::vector<double>& subjectNs,
+                  std::vector<double>& baselineNs) {
+    // The two handles are made in turns, so neither is always the older.
+    std::unique_ptr<platform::MpvPlayer> player;
+    std::unique_ptr<BareClient> client;
+    if (block % 2) {
+        player = std::make_unique<platform::MpvPlayer>(benchOptions());
+        client = std::make_unique<BareClient>();
+    } else {
+        client = std::make_unique<BareClient>();
+        player = std::make_unique<platform::MpvPlayer>(benchOptions());
+    }
     // set file name, open, play: what a screen does to start its narration.
     auto subject = [&] {
-        player.setFileName(kNarration);
-        player.open();
-        player.play();
-        return player.mode() == platform::MediaMode::Playing;
+        player->setFileName(kNarration);
+        player->open();
+        player->play();
+        return player->mode() == platform::MediaMode::Playing;
     };
-    auto baseline = [&] { return client.loadAndPlay(path); };
-    auto timed = [](auto& side, std::vector<double>& times) {
+    auto baseline = [&] { return client->loadAndPlay(path); };
+    // Once timed, a side is paused again: the program has one player, so
+    // nothing else plays while a narration opens, and neither side's
+    // opening should compete with the other one's playing.
+    auto quiet = [&] {
+        player->stop();
+        client->pause();
+    };
+    auto timed = [&quiet](auto& side, std::vector<double>& times) {
         QElapsedTimer t;
         t.start();
         const bool ok = side();
         times.push_back(double(t.nsecsElapsed()));
+        quiet();
         return ok;
     };
+    for (int i = 0; i < kWarmUp; ++i) {
+        if (!subject() || !baseline()) return false;
+        quiet();
+    }
+    for (int i = 0; i < kPairs; ++i) {
+        // Each side goes first in every other pair: neither always follows
+        // the other's teardown.
+        const bool ok = i % 2 ? timed(subject, subjectNs) && timed(baseline, baselineNs)
+                              : timed(baseline, baselineNs) && timed(subject, subjectNs);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void narrationOpen(benchmark::State& state) {
+    auto& disc = NarrationDisc::instance();
+    if (!disc.ok()) return state.SkipWithError("cannot generate the narration file");
+    disc.use();
+    const std::string path = disc.mp3Path();
     for (auto _ : state) {
         try {
             std::vector<double> subjectNs, baselineNs;
-            for (int i = 0; i < kWarmUp; ++i)
-                if (!subject() || !baseline()) return state.SkipWithError("not playing");
-            for (int i = 0; i < kPairs; ++i) {
-                // Each side goes first in every other pair: neither always
-                // follows the other's teardown.
-                const bool ok = i % 2 ? timed(subject, subjectNs) && timed(baseline, baselineNs)
-                                      : timed(baseline, baselineNs) && timed(subject, subjectNs);
-                if (!ok) return state.SkipWithError("not playing");
-            }
+            for (int block = 0; block < kBlocks; ++block)
+                if (!openingBlock(block, path, subjectNs, baselineNs)) return state.SkipWithError("not playing");
             const double s = medianOf(subjectNs), b = medianOf(baselineNs);
             state.counters["subject_us"] = s / 1e3;
             state.counters["baseline_us"] = b / 1e3;
