@@ -16,6 +16,7 @@
 #include <turbojpeg.h>
 #include <unistd.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,24 +55,25 @@ RecordDisc& recordDisc() {
     return disc;
 }
 
-void recordReadSubject(benchmark::State& state) {
+// One pass over every record, through readRecord or with the positioned
+// read alone.
+tavenor::bench::Sides recordReadSides(benchmark::State&) {
     RecordDisc& disc = recordDisc();
     platform::setDiscRoot(QFile::encodeName(disc.dir.path()).toStdString());
-    const content::RecordFile file("data2\\ram0061");
-    for (auto _ : state)
-        for (int n = 1; n <= kRecords; ++n) benchmark::DoNotOptimize(content::readRecord(disc.index, file, n));
-}
-
-void recordReadBaseline(benchmark::State& state) {
-    RecordDisc& disc = recordDisc();
+    auto file = std::make_shared<content::RecordFile>("data2\\ram0061");
     const int fd = ::open(titleFile(disc.dir, "data2", "ram0061").c_str(), O_RDONLY);
-    std::vector<char> buffer(256);
-    for (auto _ : state)
-        for (const auto& r : disc.ranges) {
-            benchmark::DoNotOptimize(::pread(fd, buffer.data(), static_cast<std::size_t>(r.length), r.offset));
-            benchmark::ClobberMemory();
-        }
-    ::close(fd);
+    auto closer = std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); });
+    auto buffer = std::make_shared<std::vector<char>>(256);
+    return {[&disc, file] {
+                for (int n = 1; n <= kRecords; ++n) benchmark::DoNotOptimize(content::readRecord(disc.index, *file, n));
+            },
+            [&disc, fd, closer, buffer] {
+                for (const auto& r : disc.ranges) {
+                    benchmark::DoNotOptimize(
+                        ::pread(fd, buffer->data(), static_cast<std::size_t>(r.length), r.offset));
+                    benchmark::ClobberMemory();
+                }
+            }};
 }
 
 // A page of the book: dark lines of glyph-like marks on a light ground, so
@@ -142,7 +144,7 @@ void pagePictureBaseline(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    tavenor::bench::registerRatio("record_read", 1.2, recordReadSubject, recordReadBaseline);
+    tavenor::bench::registerPaired("record_read", 1.2, recordReadSides, 200);
     tavenor::bench::registerRatio("page_picture", 1.15, pagePictureSubject, pagePictureBaseline);
     return true;
 }();

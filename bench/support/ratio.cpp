@@ -1,6 +1,9 @@
 #include "ratio.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace tavenor::bench {
 
@@ -29,6 +32,45 @@ void registerMeasured(const std::string& target, double limit, Case measure) {
                                  })
         ->Iterations(1)
         ->Repetitions(1);
+}
+
+static double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void registerPaired(const std::string& target, double limit, std::function<Sides(benchmark::State&)> make,
+                    int pairs) {
+    registerMeasured(target, limit, [make, pairs](benchmark::State& state) {
+        for (auto _ : state) {
+            const Sides sides = make(state);
+            if (state.error_occurred()) return;
+            auto timed = [](const std::function<void()>& side, std::vector<double>& times) {
+                const auto start = std::chrono::steady_clock::now();
+                side();
+                times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                                    .count());
+            };
+            std::vector<double> subject, baseline, ignored;
+            for (int i = 0; i < 5; ++i) {
+                timed(sides.subject, ignored);
+                timed(sides.baseline, ignored);
+            }
+            for (int i = 0; i < pairs; ++i) {
+                if (i % 2) {
+                    timed(sides.subject, subject);
+                    timed(sides.baseline, baseline);
+                } else {
+                    timed(sides.baseline, baseline);
+                    timed(sides.subject, subject);
+                }
+            }
+            const double s = medianOf(subject), b = medianOf(baseline);
+            state.counters["subject_us"] = s;
+            state.counters["baseline_us"] = b;
+            state.counters["ratio"] = s / b;
+        }
+    });
 }
 
 }  // namespace tavenor::bench

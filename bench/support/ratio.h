@@ -19,4 +19,18 @@ void registerRatio(const std::string& target, double limit, Case subject, Case b
 // such as CPU share over wall time that have no natural baseline case).
 void registerMeasured(const std::string& target, double limit, Case measure);
 
+// The two sides of a paired target, each one unit of work.
+struct Sides {
+    std::function<void()> subject;
+    std::function<void()> baseline;
+};
+
+// "<target>/ratio" for two sides that take turns unit by unit, each unit
+// timed, the order inside a pair alternating; the ratio is that of their
+// median units. Measured in stretches of their own, two sides drift apart
+// with whatever else the machine runs between the stretches. make prepares
+// the sides (and may skip the case with an error).
+void registerPaired(const std::string& target, double limit, std::function<Sides(benchmark::State&)> make,
+                    int pairs);
+
 }  // namespace tavenor::bench
