@@ -2,9 +2,9 @@
 // (set file name, open, play) against a bare libmpv client doing the same with
 // the fewest calls (loadfile, wait for playback to start, unpause).
 //
-// Both sides keep one mpv handle for the whole run and load the file into it
-// again on every opening, replacing the file of the opening before: that
-// is how the program's one shared player is used. Both are created with the
+// Both sides keep one mpv handle for a block of openings and load the file
+// into it again on every opening, replacing the file of the opening before:
+// that is how the program's one shared player is used. Both are created with the
 // same option settings (mpvSettings, which load paused) and the null audio
 // output, so mpv does the same work on both sides: load the file paused, wait
 // for MPV_EVENT_PLAYBACK_RESTART (decoded up to its first sample, position 0),
