@@ -1,7 +1,6 @@
 #include "topictree/art.h"
 
 #include "platform/controls/picture.h"
-#include "platform/files.h"
 #include "skin/caption.h"
 #include "skin/ornament.h"
 #include "skin/palette.h"
@@ -96,21 +95,24 @@ QImage drawArrowImage(QSize size, Direction direction, bool pressed, const QColo
 
 // The tracks and arrows depend on nothing but their size and look: the
 // browsers open with the same few every time, so each is drawn once.
+template <typename Key, typename Draw>
+QImage drawnOnce(std::map<Key, QImage>& drawn, const Key& key, Draw draw) {
+    auto it = drawn.find(key);
+    if (it == drawn.end()) it = drawn.emplace(key, draw()).first;
+    return it->second;
+}
+
 QImage arrowImage(QSize size, Direction direction, bool pressed, const QColor& ground) {
     static std::map<std::tuple<int, int, int, bool, QRgb>, QImage> drawn;
-    const auto key = std::make_tuple(size.width(), size.height(), int(direction), pressed, ground.rgba());
-    auto it = drawn.find(key);
-    if (it == drawn.end()) it = drawn.emplace(key, drawArrowImage(size, direction, pressed, ground)).first;
-    return it->second;
+    return drawnOnce(drawn, std::make_tuple(size.width(), size.height(), int(direction), pressed, ground.rgba()),
+                     [&] { return drawArrowImage(size, direction, pressed, ground); });
 }
 
 }  // namespace
 
 QImage columnTrack(int height) {
     static std::map<int, QImage> drawn;
-    auto it = drawn.find(height);
-    if (it == drawn.end()) it = drawn.emplace(height, drawColumnTrack(height)).first;
-    return it->second;
+    return drawnOnce(drawn, height, [height] { return drawColumnTrack(height); });
 }
 
 // Held, an arrow lies on the strip's parchment; at rest on the night ground.
@@ -168,10 +170,6 @@ QImage decorateTabs(QImage background, const std::vector<TabMark>& tabs) {
     QPainter p(&background);
     for (const TabMark& t : tabs) paintTab(p, QRectF(t.rect), t.caption, false);
     return background;
-}
-
-bool discReplacesBackground(const QString& screenClass) {
-    return platform::discFileExists("skin\\" + screenClass.toStdString() + "\\m1.png");
 }
 
 void decorateBackground(platform::Picture* m1, const QString& screenClass,

@@ -48,9 +48,6 @@ struct TabMark {
 // The background with the tabs painted at rest.
 QImage decorateTabs(QImage background, const std::vector<TabMark>& tabs);
 
-// Whether the disc replaces the drawn background of that screen.
-bool discReplacesBackground(const QString& screenClass);
-
 // Gives the screen's background picture m1 what decoration adds to the drawn
 // one (decorate(), decorateTabs()). It is painted on the first opening of
 // the screen class on a disc and kept, so an opening again costs nothing; a

@@ -116,12 +116,6 @@ Tform36::Tform36() : platform::Screen(QStringLiteral("Tform36")) {
     resize(640, 480);
     controls_ = platform::buildControls(this, form36Controls());
     skin::dress(this, form36Controls());
-    if (!art::discReplacesBackground(className())) {
-        auto* m1 = platform::control<platform::Picture>(this, QStringLiteral("m1"));
-        m1->setPicture(art::decorate(m1->picture(),
-                                     {{{510, 10, 36, 33}, art::Direction::Up}, {{472, 9, 38, 33}, art::Direction::Down}},
-                                     {{21, 48, 586, 78}, {291, 167, 328, 123}, {18, 310, 351, 154}}));
-    }
     auto picture = [this](const char* name) { return platform::control<platform::Picture>(this, name); };
     // Each tab and its chosen look, drawn from the tab label's caption.
     struct TabParts {
@@ -135,11 +129,15 @@ Tform36::Tform36() : platform::Screen(QStringLiteral("Tform36")) {
         tabs.push_back({look, {look->geometry(), QString::fromUtf8(spec->arabicCaption)}});
     }
     auto* m1 = picture("m1");
-    if (!art::discReplacesBackground(className())) {
-        std::vector<art::TabMark> marks;
-        for (const auto& [look, mark] : tabs) marks.push_back(mark);
-        m1->setPicture(art::decorateTabs(m1->picture(), marks));
-    }
+    std::vector<art::TabMark> marks;
+    for (const auto& [look, mark] : tabs) marks.push_back(mark);
+    art::decorateBackground(m1, className(), [&marks](QImage drawn) {
+        return art::decorateTabs(
+            art::decorate(std::move(drawn),
+                          {{{510, 10, 36, 33}, art::Direction::Up}, {{472, 9, 38, 33}, art::Direction::Down}},
+                          {{21, 48, 586, 78}, {291, 167, 328, 123}, {18, 310, 351, 154}}),
+            marks);
+    });
     for (const auto& [look, mark] : tabs) look->setPicture(art::chosenTab(m1->picture().copy(mark.rect), mark.caption));
     picture("m2")->setPicture(art::restingArrow({15, 15}, art::Direction::Up));
     picture("m3")->setPicture(art::restingArrow({15, 15}, art::Direction::Down));
