@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -62,11 +61,6 @@ double startToFirstPaint(const std::vector<std::string>& argv) {
     return double(std::atoll(text.c_str() + at + 12) - start);
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void startup(benchmark::State& state) {
     const std::vector<std::string> program = {TAVENOR_PROGRAM, "--disc", TAVENOR_SAMPLE_DISC, "--no-intro",
                                               "--windowed", "--quit-after-first-paint"};
@@ -87,9 +81,9 @@ void startup(benchmark::State& state) {
             return;
         }
     }
-    state.counters["ratio"] = median(subject) / median(baseline);
-    state.counters["program_ms"] = median(subject) / 1e6;
-    state.counters["bare_ms"] = median(baseline) / 1e6;
+    state.counters["ratio"] = tavenor::bench::median(subject) / tavenor::bench::median(baseline);
+    state.counters["program_ms"] = tavenor::bench::median(subject) / 1e6;
+    state.counters["bare_ms"] = tavenor::bench::median(baseline) / 1e6;
 }
 
 const bool registered = [] {

@@ -29,7 +29,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -136,11 +135,6 @@ constexpr int kBlocks = 20;
 constexpr int kWarmUp = 5;
 constexpr int kPairs = 20;
 
-double medianOf(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // One block's openings, added to the two lists; false when one did not play.
 bool openingBlock(int block, const std::string& path, std::vector<double>& subjectNs,
                   std::vector<double>& baselineNs) {
@@ -201,7 +195,7 @@ void narrationOpen(benchmark::State& state) {
             std::vector<double> subjectNs, baselineNs;
             for (int block = 0; block < kBlocks; ++block)
                 if (!openingBlock(block, path, subjectNs, baselineNs)) return state.SkipWithError("not playing");
-            const double s = medianOf(subjectNs), b = medianOf(baselineNs);
+            const double s = tavenor::bench::median(subjectNs), b = tavenor::bench::median(baselineNs);
             state.counters["subject_us"] = s / 1e3;
             state.counters["baseline_us"] = b / 1e3;
             state.counters["ratio"] = s / b;

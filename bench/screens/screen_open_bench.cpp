@@ -195,11 +195,6 @@ std::vector<WidgetShape> shapesOf(const QWidget* window) {
     return shapes;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // A new window is painted once the window system has exposed it: the first
 // paint is the one that follows, whatever the screen did before.
 bool untilPainted(QWidget* window, const PaintWatch& watch) {
@@ -258,7 +253,7 @@ double timeOpen(const ScreenCase& c, QImage* picture, std::vector<WidgetShape>* 
     std::vector<double> times;
     for (int round = 0; round < kRounds; ++round) times.push_back(againOpen(c, watch));
     backToMenu();
-    return median(times);
+    return tavenor::bench::median(times);
 }
 
 // The same way into a window of the same size, with nothing to build; with
@@ -285,7 +280,7 @@ double timePicture(const QImage& picture, PaintWatch& watch, const std::vector<W
         window.reset();
         QCoreApplication::processEvents();
     }
-    return median(times);
+    return tavenor::bench::median(times);
 }
 
 void screenOpen(benchmark::State& state) {

@@ -34,7 +34,7 @@ void registerMeasured(const std::string& target, double limit, Case measure) {
         ->Repetitions(1);
 }
 
-static double medianOf(std::vector<double> v) {
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
@@ -65,7 +65,7 @@ void registerPaired(const std::string& target, double limit, std::function<Sides
                     timed(sides.subject, subject);
                 }
             }
-            const double s = medianOf(subject), b = medianOf(baseline);
+            const double s = median(subject), b = median(baseline);
             state.counters["subject_us"] = s;
             state.counters["baseline_us"] = b;
             state.counters["ratio"] = s / b;

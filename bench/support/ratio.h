@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tavenor::bench {
 
@@ -18,6 +19,9 @@ void registerRatio(const std::string& target, double limit, Case subject, Case b
 // "<target>/ratio": the case sets state.counters["ratio"] itself (for targets
 // such as CPU share over wall time that have no natural baseline case).
 void registerMeasured(const std::string& target, double limit, Case measure);
+
+// The middle of a run's timings, which a noisy neighbour moves least.
+double median(std::vector<double> v);
 
 // The two sides of a paired target, each one unit of work.
 struct Sides {
