@@ -13,20 +13,28 @@ namespace content {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
-// Name -> offset of its language directory. The language level and the data
-// entry are read at look-up: one directory of one entry, so loading costs
-// only the two levels above.
-using NameMap = std::unordered_map<std::string, std::uint32_t>;
-using TypeMap = std::unordered_map<std::string, NameMap>;
+
+// A type of the root directory and where its name directory is. Only the
+// root is read at load: a picture is usually the one thing taken from its
+// library before the library is let go, and indexing six hundred names for
+// it would cost more than walking them once.
+struct TypeEntry {
+    std::string key;
+    std::uint32_t names = 0;
+};
 
 // Names longer than this cannot be any resource the program asks for; skipping
 // them also keeps a hostile directory from costing time.
 constexpr std::uint32_t kMaxNameLength = 256;
 constexpr std::uint32_t kHighBit = 0x80000000u;
 
+char foldAscii(std::uint32_t c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+}
+
 void appendKeyChar(std::string& key, std::uint32_t c) {
     if (c < 0x80) {
-        key.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c));
+        key.push_back(foldAscii(c));
     } else if (c < 0x800) {
         key.push_back(static_cast<char>(0xC0 | (c >> 6)));
         key.push_back(static_cast<char>(0x80 | (c & 0x3F)));
@@ -58,6 +66,19 @@ std::string lookupKey(std::string_view name) {
     std::string key;
     for (char ch : name) appendKeyChar(key, static_cast<unsigned char>(ch));
     return key;
+}
+
+// The number a key names when it is one idKey writes, which is the key every
+// numbered entry has.
+std::optional<std::uint32_t> numberOfKey(const std::string& key) {
+    if (key.size() < 2 || key.size() > 6 || key.front() != '#') return std::nullopt;
+    std::uint32_t id = 0;
+    for (char ch : std::string_view(key).substr(1)) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        id = id * 10 + static_cast<std::uint32_t>(ch - '0');
+    }
+    if (id > 0xFFFF || idKey(id) != key) return std::nullopt;
+    return id;
 }
 
 // Reads little-endian values with every access checked against the file.
@@ -102,15 +123,44 @@ public:
 
     // False for anything that is not a PE file; a PE file whose resource
     // directory is damaged still loads, with what could be read of it.
-    bool parse(TypeMap& types, std::size_t& count) {
+    bool parse(std::vector<TypeEntry>& types) {
         std::uint64_t resourceRva = 0;
         if (!readHeaders(resourceRva)) return false;
         if (resourceRva == 0) return true;
         std::uint64_t available = 0;
         if (!fileOffset(resourceRva, base_, available)) return true;
         limit_ = base_ + available;
-        walkTypes(types, count);
+        readTypes(types);
         return true;
+    }
+
+    // The language directory of the first name entry keyed key in the name
+    // directory at offset (a directory entry whose name can be read).
+    std::optional<std::uint32_t> findName(std::uint32_t offset, const std::string& key,
+                                          std::optional<std::uint32_t> id) const {
+        std::optional<std::uint32_t> found;
+        forEachEntry(offset, [&](const RawEntry& e) {
+            if (!e.isDirectory()) return true;
+            const bool match = (e.name & kHighBit) ? nameHasKey(e.name & ~kHighBit, key)
+                                                   : id && *id == (e.name & 0xFFFF);
+            if (match) found = e.target();
+            return !match;
+        });
+        return found;
+    }
+
+    // The keys of the directory entries of the name directory at offset.
+    void nameKeys(std::uint32_t offset, std::unordered_set<std::string>& keys) const {
+        std::string key;
+        forEachEntry(offset, [&](const RawEntry& e) {
+            if (!e.isDirectory()) return true;
+            if (e.name & kHighBit) {
+                if (nameKey(e.name & ~kHighBit, key)) keys.insert(key);
+            } else {
+                keys.insert(idKey(e.name & 0xFFFF));
+            }
+            return true;
+        });
     }
 
     // The bytes of the first language of a name, whose language directory
@@ -122,12 +172,6 @@ public:
     }
 
 private:
-    struct Entry {
-        std::string key;
-        bool isDirectory = false;
-        std::uint32_t target = 0;  // offset from the directory base
-    };
-
     bool readHeaders(std::uint64_t& resourceRva) {
         std::uint32_t magic = 0, peOffset = 0, signature = 0;
         if (!r_.u16(0, magic) || magic != 0x5A4D || !r_.u32(0x3C, peOffset)) return false;
@@ -190,6 +234,32 @@ private:
         return offset <= limit_ - base_ && length <= limit_ - base_ - offset;
     }
 
+    // Whether the name at nameOffset has key for its key, compared as it is
+    // read: most names of a library differ from the one looked for within
+    // their first few characters.
+    bool nameHasKey(std::uint32_t nameOffset, std::string_view key) const {
+        std::uint32_t length = 0;
+        if (!inDirectory(nameOffset, 2) || !r_.u16(base_ + nameOffset, length)) return false;
+        if (length > kMaxNameLength || length > key.size() || !inDirectory(nameOffset + 2ull, 2ull * length))
+            return false;
+        std::string unit;
+        std::size_t at = 0;
+        for (std::uint32_t i = 0; i < length; ++i) {
+            std::uint32_t c = 0;
+            r_.u16(base_ + nameOffset + 2 + 2ull * i, c);
+            if (c < 0x80) {
+                if (at == key.size() || key[at] != foldAscii(c)) return false;
+                ++at;
+                continue;
+            }
+            unit.clear();
+            appendKeyChar(unit, c);
+            if (key.substr(at, unit.size()) != unit) return false;
+            at += unit.size();
+        }
+        return at == key.size();
+    }
+
     bool nameKey(std::uint32_t nameOffset, std::string& key) const {
         std::uint32_t length = 0;
         if (!inDirectory(nameOffset, 2) || !r_.u16(base_ + nameOffset, length)) return false;
@@ -229,26 +299,23 @@ private:
         return out;
     }
 
-    // The entries of a directory with their keys, for indexing. A directory
-    // seen before (a loop, or a subtree shared to multiply the work) reads as
-    // empty; so does an entry whose name cannot be read.
-    std::vector<Entry> unvisitedEntries(std::uint32_t offset) {
-        std::vector<Entry> out;
-        if (!visited_.insert(offset).second) return out;
-        const std::vector<RawEntry> raw = rawEntries(offset);
-        out.reserve(raw.size());
-        for (const RawEntry& r : raw) {
-            Entry e;
-            if (r.name & kHighBit) {
-                if (!nameKey(r.name & ~kHighBit, e.key)) continue;
-            } else {
-                e.key = idKey(r.name & 0xFFFF);
-            }
-            e.isDirectory = r.isDirectory();
-            e.target = r.target();
-            out.push_back(std::move(e));
+    // Calls visit with each entry of the directory at offset as stored, until
+    // it returns false; nothing for a directory that does not fit.
+    template <typename Visit>
+    void forEachEntry(std::uint32_t offset, Visit&& visit) const {
+        std::uint32_t named = 0, numbered = 0;
+        if (!inDirectory(offset, 16) || !r_.u16(base_ + offset + 12, named) ||
+            !r_.u16(base_ + offset + 14, numbered))
+            return;
+        const std::uint64_t total = std::uint64_t{named} + numbered;
+        if (!inDirectory(offset + 16ull, 8 * total)) return;
+        for (std::uint64_t i = 0; i < total; ++i) {
+            const std::uint64_t at = base_ + offset + 16 + 8 * i;
+            RawEntry e;
+            r_.u32(at, e.name);
+            r_.u32(at + 4, e.data);
+            if (!visit(e)) return;
         }
-        return out;
     }
 
     // The bytes a data entry describes, cut to what the file holds.
@@ -263,23 +330,28 @@ private:
         return r_.slice(offset, std::min<std::uint64_t>(size, available));
     }
 
-    // Type, then name; a type or name directory met twice is refused.
-    void walkTypes(TypeMap& types, std::size_t& count) {
-        for (const Entry& type : unvisitedEntries(0)) {
-            if (!type.isDirectory) continue;
-            const std::vector<Entry> names = unvisitedEntries(type.target);
-            NameMap& map = types[type.key];
-            map.reserve(names.size());
-            for (const Entry& name : names)
-                if (name.isDirectory && map.emplace(name.key, name.target).second) ++count;
-        }
+    // The types of the root. A name directory met before (the root itself,
+    // or one an earlier type already has: a loop, or a subtree shared to
+    // multiply the work) reads as empty; so does a type whose name cannot be
+    // read.
+    void readTypes(std::vector<TypeEntry>& types) const {
+        std::unordered_set<std::uint32_t> visited{0};
+        std::string key;
+        forEachEntry(0, [&](const RawEntry& e) {
+            if (e.name & kHighBit) {
+                if (!nameKey(e.name & ~kHighBit, key)) return true;
+            } else {
+                key = idKey(e.name & 0xFFFF);
+            }
+            if (e.isDirectory() && visited.insert(e.target()).second) types.push_back({key, e.target()});
+            return true;
+        });
     }
 
     Reader r_;
     std::vector<Section> sections_;
     std::uint64_t base_ = 0;
     std::uint64_t limit_ = 0;
-    std::unordered_set<std::uint32_t> visited_;
 };
 
 }  // namespace
@@ -288,13 +360,12 @@ struct ResourceLibrary::Impl {
     QFile file;
     std::string owned;
     Bytes bytes;
-    TypeMap types;
-    std::size_t count = 0;
+    std::vector<TypeEntry> types;
     std::optional<PeParser> parser;
 
     bool index() {
         parser.emplace(bytes);
-        return parser->parse(types, count);
+        return parser->parse(types);
     }
 };
 
@@ -332,11 +403,16 @@ void ResourceLibrary::release() { impl_.reset(); }
 
 std::optional<Bytes> ResourceLibrary::find(std::string_view type, std::string_view name) const {
     if (!impl_) return std::nullopt;
-    const auto t = impl_->types.find(lookupKey(type));
-    if (t == impl_->types.end()) return std::nullopt;
-    const auto n = t->second.find(lookupKey(name));
-    if (n == t->second.end()) return std::nullopt;
-    return impl_->parser->firstLanguage(n->second);
+    const std::string typeKey = lookupKey(type);
+    const std::string nameKey = lookupKey(name);
+    const std::optional<std::uint32_t> id = numberOfKey(nameKey);
+    // A type may be listed twice; the first of its names to match wins.
+    for (const TypeEntry& t : impl_->types) {
+        if (t.key != typeKey) continue;
+        if (const auto languages = impl_->parser->findName(t.names, nameKey, id))
+            return impl_->parser->firstLanguage(*languages);
+    }
+    return std::nullopt;
 }
 
 std::optional<Bytes> ResourceLibrary::find(int type, std::string_view name) const {
@@ -368,6 +444,13 @@ std::optional<std::string> ResourceLibrary::stringEntry(int id) const {
     return std::nullopt;
 }
 
-std::size_t ResourceLibrary::resourceCount() const { return impl_ ? impl_->count : 0; }
+std::size_t ResourceLibrary::resourceCount() const {
+    if (!impl_) return 0;
+    std::unordered_map<std::string, std::unordered_set<std::string>> names;
+    for (const TypeEntry& t : impl_->types) impl_->parser->nameKeys(t.names, names[t.key]);
+    std::size_t count = 0;
+    for (const auto& [type, keys] : names) count += keys.size();
+    return count;
+}
 
 }  // namespace content

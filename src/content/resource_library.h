@@ -1,11 +1,11 @@
 #pragma once
 // Resource-only libraries (32- and 64-bit PE files holding nothing but
-// resources): the container of the title's picture libraries. The type and
-// name levels of the resource directory are read once, when the library is
-// loaded, into maps; a look-up afterwards is a hash probe and the read of a
-// one-entry language directory. Every offset and size in the file is checked
-// against the file, so a damaged library yields missing resources, never a
-// read outside it.
+// resources): the container of the title's picture libraries. Loading reads
+// the type level of the resource directory; a look-up walks the name
+// directory of its type and reads a one-entry language directory, so a
+// library opened for one picture costs one walk, not an index of every name.
+// Every offset and size in the file is checked against the file, so a
+// damaged library yields missing resources, never a read outside it.
 
 #include <cstdint>
 #include <memory>

@@ -144,6 +144,25 @@ TEST(ResourceLibrary, LoopsInTheDirectoryAreRefused) {
     }
 }
 
+// A type listed twice in the root is one type: a name is looked for in
+// both listings, and the first listing wins where both hold it.
+TEST(ResourceLibrary, ATypeListedTwiceIsSearchedInOrder) {
+    discwrite::PeResourceWriter w;
+    w.addResource("JPG", "ak1", "first");
+    w.addResource("JPX", "ak1", "second");
+    w.addResource("JPX", "ak2", "only in the second");
+    std::string bytes = w.build();
+    const std::string jpx("J\0P\0X\0", 6);
+    const auto at = bytes.find(jpx);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, jpx.size(), std::string("J\0P\0G\0", 6));
+    const auto lib = content::ResourceLibrary::fromBytes(bytes);
+    EXPECT_EQ(asString(lib.find("JPG", "ak1")), "first");
+    EXPECT_EQ(asString(lib.find("jpg", "AK2")), "only in the second");
+    EXPECT_EQ(asString(lib.find("JPX", "ak2")), "<none>");
+    EXPECT_EQ(lib.resourceCount(), 2u);
+}
+
 TEST(ResourceLibrary, OffsetsPointingOutsideTheFileFindNothing) {
     discwrite::PeResourceWriter w;
     w.addResource("JPG", "ak1", "x");
