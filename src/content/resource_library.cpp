@@ -166,9 +166,12 @@ public:
     // The bytes of the first language of a name, whose language directory
     // is at offset.
     std::optional<Bytes> firstLanguage(std::uint32_t offset) const {
-        for (const RawEntry& language : rawEntries(offset))
-            if (!language.isDirectory()) return dataBytes(language.target());
-        return std::nullopt;
+        std::optional<std::uint32_t> entry;
+        forEachEntry(offset, [&](const RawEntry& language) {
+            if (!language.isDirectory()) entry = language.target();
+            return !entry;
+        });
+        return entry ? dataBytes(*entry) : std::nullopt;
     }
 
 private:
@@ -279,25 +282,6 @@ private:
         bool isDirectory() const { return (data & kHighBit) != 0; }
         std::uint32_t target() const { return data & ~kHighBit; }
     };
-
-    // The entries of the directory at offset as stored; nothing for one that
-    // does not fit.
-    std::vector<RawEntry> rawEntries(std::uint32_t offset) const {
-        std::vector<RawEntry> out;
-        std::uint32_t named = 0, numbered = 0;
-        if (!inDirectory(offset, 16) || !r_.u16(base_ + offset + 12, named) ||
-            !r_.u16(base_ + offset + 14, numbered))
-            return out;
-        const std::uint64_t total = std::uint64_t{named} + numbered;
-        if (!inDirectory(offset + 16ull, 8 * total)) return out;
-        out.resize(static_cast<std::size_t>(total));
-        for (std::uint64_t i = 0; i < total; ++i) {
-            const std::uint64_t at = base_ + offset + 16 + 8 * i;
-            r_.u32(at, out[i].name);
-            r_.u32(at + 4, out[i].data);
-        }
-        return out;
-    }
 
     // Calls visit with each entry of the directory at offset as stored, until
     // it returns false; nothing for a directory that does not fit.
