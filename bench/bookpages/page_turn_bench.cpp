@@ -4,6 +4,7 @@
 #include "bookpages/book.h"
 #include "bookpages/page_viewer.h"
 #include "content/pictures.h"
+#include "content/resource_library.h"
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
 #include "discwrite/text_writer.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -138,16 +140,30 @@ void pageTurnSubject(benchmark::State& state) {
     }
 }
 
+// Each page's JPEG bytes are decoded where the page library holds them: the
+// book's 604 pages are 604 copies there, far more than the processor keeps,
+// as the viewer finds them.
 void pageTurnBaseline(benchmark::State& state) {
     BookDisc& disc = bookDisc();
+    platform::setDiscRoot(QFile::encodeName(disc.dir.path()).toStdString());
+    const content::ResourceLibrary library = content::ResourceLibrary::load(bookpages::kPageLibrary);
+    std::vector<std::span<const std::uint8_t>> jpegs;
+    for (int page = 1; page <= kPageCount; ++page) {
+        const auto jpeg = library.find("JPG", content::resourceName("ak", page));
+        if (!jpeg) {
+            state.SkipWithError("a page is missing from the page library");
+            return;
+        }
+        jpegs.push_back(*jpeg);
+    }
     tjhandle decoder = tjInitDecompress();
     QImage target(400, kPageHeight, QImage::Format_RGB32);
     int page = 1;
     for (auto _ : state) {
         page = page % kPageCount + 1;
-        const std::string& jpeg = disc.jpegs[std::size_t(page) % disc.jpegs.size()];
-        tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size(), target.bits(), 400,
-                      static_cast<int>(target.bytesPerLine()), kPageHeight, TJPF_BGRX, 0);
+        const auto jpeg = jpegs[std::size_t(page - 1)];
+        tjDecompress2(decoder, jpeg.data(), jpeg.size(), target.bits(), 400, static_cast<int>(target.bytesPerLine()),
+                      kPageHeight, TJPF_BGRX, 0);
         benchmark::ClobberMemory();
     }
     tjDestroy(decoder);

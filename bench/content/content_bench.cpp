@@ -3,6 +3,7 @@
 // picture out of its library against decoding its JPEG bytes alone.
 #include "content/pictures.h"
 #include "content/records.h"
+#include "content/resource_library.h"
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
 #include "discwrite/text_writer.h"
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -128,16 +130,31 @@ void pagePictureSubject(benchmark::State& state) {
     }
 }
 
+// The page's JPEG bytes decoded where its library holds them: 604 pages
+// are 604 copies on the disc, tens of megabytes of page cache, and decoding
+// twelve pictures that stay in the processor's cache instead would weigh a
+// neighbour's memory traffic on the subject alone.
 void pagePictureBaseline(benchmark::State& state) {
     PageDisc& disc = pageDisc();
+    platform::setDiscRoot(QFile::encodeName(disc.dir.path()).toStdString());
+    const content::ResourceLibrary library = content::ResourceLibrary::load("data1\\data002.dat");
+    std::vector<std::span<const std::uint8_t>> jpegs;
+    for (int page = 1; page <= kPages; ++page) {
+        const auto jpeg = library.find("JPG", content::resourceName("ak", page));
+        if (!jpeg) {
+            state.SkipWithError("a page is missing from its library");
+            return;
+        }
+        jpegs.push_back(*jpeg);
+    }
     tjhandle decoder = tjInitDecompress();
     QImage target(400, 1200, QImage::Format_RGB32);
     int page = 0;
     for (auto _ : state) {
         page = page % kPages + 1;
-        const std::string& jpeg = disc.jpegs[page % disc.jpegs.size()];
-        tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size(), target.bits(), 400,
-                      static_cast<int>(target.bytesPerLine()), 1200, TJPF_BGRX, 0);
+        const auto jpeg = jpegs[std::size_t(page - 1)];
+        tjDecompress2(decoder, jpeg.data(), jpeg.size(), target.bits(), 400, static_cast<int>(target.bytesPerLine()),
+                      1200, TJPF_BGRX, 0);
         benchmark::ClobberMemory();
     }
     tjDestroy(decoder);
