@@ -4,11 +4,11 @@
 #include "bookpages/book.h"
 #include "bookpages/page_viewer.h"
 #include "content/pictures.h"
-#include "content/resource_library.h"
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
 #include "discwrite/text_writer.h"
 #include "platform/files.h"
+#include "library_pages.h"
 #include "ratio.h"
 #include "shared/state.h"
 
@@ -16,12 +16,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <turbojpeg.h>
 
 #include <fstream>
 #include <memory>
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -62,9 +60,9 @@ void write(const QTemporaryDir& dir, const std::string& titleName, const std::st
 // turns change the verse list's sura.
 struct BookDisc {
     QTemporaryDir dir;
-    std::vector<std::string> jpegs;
 
     BookDisc() {
+        std::vector<std::string> jpegs;
         for (int i = 0; i < 12; ++i) jpegs.push_back(discwrite::encodeJpeg(pagePicture(i), 85));
         discwrite::PeResourceWriter library;
         for (int page = 1; page <= kPageCount; ++page) {
@@ -140,33 +138,10 @@ void pageTurnSubject(benchmark::State& state) {
     }
 }
 
-// Each page's JPEG bytes are decoded where the page library holds them: the
-// book's 604 pages are 604 copies there, far more than the processor keeps,
-// as the viewer finds them.
 void pageTurnBaseline(benchmark::State& state) {
     BookDisc& disc = bookDisc();
     platform::setDiscRoot(QFile::encodeName(disc.dir.path()).toStdString());
-    const content::ResourceLibrary library = content::ResourceLibrary::load(bookpages::kPageLibrary);
-    std::vector<std::span<const std::uint8_t>> jpegs;
-    for (int page = 1; page <= kPageCount; ++page) {
-        const auto jpeg = library.find("JPG", content::resourceName("ak", page));
-        if (!jpeg) {
-            state.SkipWithError("a page is missing from the page library");
-            return;
-        }
-        jpegs.push_back(*jpeg);
-    }
-    tjhandle decoder = tjInitDecompress();
-    QImage target(400, kPageHeight, QImage::Format_RGB32);
-    int page = 1;
-    for (auto _ : state) {
-        page = page % kPageCount + 1;
-        const auto jpeg = jpegs[std::size_t(page - 1)];
-        tjDecompress2(decoder, jpeg.data(), jpeg.size(), target.bits(), 400, static_cast<int>(target.bytesPerLine()),
-                      kPageHeight, TJPF_BGRX, 0);
-        benchmark::ClobberMemory();
-    }
-    tjDestroy(decoder);
+    tavenor::bench::decodeLibraryPages(state, bookpages::kPageLibrary, kPageCount, 400, kPageHeight);
 }
 
 const bool registered = [] {

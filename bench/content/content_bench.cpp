@@ -3,23 +3,21 @@
 // picture out of its library against decoding its JPEG bytes alone.
 #include "content/pictures.h"
 #include "content/records.h"
-#include "content/resource_library.h"
 #include "discwrite/image_writer.h"
 #include "discwrite/pe_writer.h"
 #include "discwrite/text_writer.h"
 #include "platform/files.h"
+#include "library_pages.h"
 #include "ratio.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <turbojpeg.h>
 #include <unistd.h>
 
 #include <memory>
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -100,9 +98,9 @@ QImage pagePicture(int seed) {
 // counts; twelve different pictures take turns.
 struct PageDisc {
     QTemporaryDir dir;
-    std::vector<std::string> jpegs;
 
     PageDisc() {
+        std::vector<std::string> jpegs;
         for (int i = 0; i < 12; ++i) jpegs.push_back(discwrite::encodeJpeg(pagePicture(i), 85));
         discwrite::PeResourceWriter writer;
         for (int page = 1; page <= kPages; ++page) {
@@ -130,34 +128,10 @@ void pagePictureSubject(benchmark::State& state) {
     }
 }
 
-// The page's JPEG bytes decoded where its library holds them: 604 pages
-// are 604 copies on the disc, tens of megabytes of page cache, and decoding
-// twelve pictures that stay in the processor's cache instead would weigh a
-// neighbour's memory traffic on the subject alone.
 void pagePictureBaseline(benchmark::State& state) {
     PageDisc& disc = pageDisc();
     platform::setDiscRoot(QFile::encodeName(disc.dir.path()).toStdString());
-    const content::ResourceLibrary library = content::ResourceLibrary::load("data1\\data002.dat");
-    std::vector<std::span<const std::uint8_t>> jpegs;
-    for (int page = 1; page <= kPages; ++page) {
-        const auto jpeg = library.find("JPG", content::resourceName("ak", page));
-        if (!jpeg) {
-            state.SkipWithError("a page is missing from its library");
-            return;
-        }
-        jpegs.push_back(*jpeg);
-    }
-    tjhandle decoder = tjInitDecompress();
-    QImage target(400, 1200, QImage::Format_RGB32);
-    int page = 0;
-    for (auto _ : state) {
-        page = page % kPages + 1;
-        const auto jpeg = jpegs[std::size_t(page - 1)];
-        tjDecompress2(decoder, jpeg.data(), jpeg.size(), target.bits(), 400, static_cast<int>(target.bytesPerLine()),
-                      1200, TJPF_BGRX, 0);
-        benchmark::ClobberMemory();
-    }
-    tjDestroy(decoder);
+    tavenor::bench::decodeLibraryPages(state, "data1\\data002.dat", kPages, 400, 1200);
 }
 
 const bool registered = [] {
