@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-
 #include <fstream>
 #include <memory>
 #include <random>
