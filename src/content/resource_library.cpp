@@ -51,9 +51,15 @@ std::string idKey(std::uint32_t id) {
     return key;
 }
 
-// The map key of a name asked for by the program: ASCII folded to upper case
-// (the platform compares resource names that way), "#n" for numbers.
-std::string lookupKey(std::string_view name) {
+// The key of a name asked for by the program: ASCII folded to upper case
+// (the platform compares resource names that way), "#n" for numbers, and
+// then the number too, which is what a numbered entry is compared by.
+struct LookupName {
+    std::string key;
+    std::optional<std::uint32_t> id;
+};
+
+LookupName lookupName(std::string_view name) {
     if (name.size() > 1 && name.front() == '#') {
         std::uint32_t id = 0;
         bool digits = name.size() <= 6;
@@ -61,24 +67,11 @@ std::string lookupKey(std::string_view name) {
             digits = digits && ch >= '0' && ch <= '9';
             if (digits) id = id * 10 + static_cast<std::uint32_t>(ch - '0');
         }
-        if (digits && id <= 0xFFFF) return idKey(id);
+        if (digits && id <= 0xFFFF) return {idKey(id), id};
     }
-    std::string key;
-    for (char ch : name) appendKeyChar(key, static_cast<unsigned char>(ch));
-    return key;
-}
-
-// The number a key names when it is one idKey writes, which is the key every
-// numbered entry has.
-std::optional<std::uint32_t> numberOfKey(const std::string& key) {
-    if (key.size() < 2 || key.size() > 6 || key.front() != '#') return std::nullopt;
-    std::uint32_t id = 0;
-    for (char ch : std::string_view(key).substr(1)) {
-        if (ch < '0' || ch > '9') return std::nullopt;
-        id = id * 10 + static_cast<std::uint32_t>(ch - '0');
-    }
-    if (id > 0xFFFF || idKey(id) != key) return std::nullopt;
-    return id;
+    LookupName folded;
+    for (char ch : name) appendKeyChar(folded.key, static_cast<unsigned char>(ch));
+    return folded;
 }
 
 // Reads little-endian values with every access checked against the file.
@@ -237,19 +230,32 @@ private:
         return offset <= limit_ - base_ && length <= limit_ - base_ - offset;
     }
 
+    // The length of the name at nameOffset, when all of it lies in the
+    // directory and it is short enough to be a name the program asks for.
+    std::optional<std::uint32_t> nameLength(std::uint32_t nameOffset) const {
+        std::uint32_t length = 0;
+        if (!inDirectory(nameOffset, 2) || !r_.u16(base_ + nameOffset, length)) return std::nullopt;
+        if (length > kMaxNameLength || !inDirectory(nameOffset + 2ull, 2ull * length)) return std::nullopt;
+        return length;
+    }
+
+    std::uint32_t nameChar(std::uint32_t nameOffset, std::uint32_t i) const {
+        std::uint32_t c = 0;
+        r_.u16(base_ + nameOffset + 2 + 2ull * i, c);
+        return c;
+    }
+
     // Whether the name at nameOffset has key for its key, compared as it is
     // read: most names of a library differ from the one looked for within
     // their first few characters.
     bool nameHasKey(std::uint32_t nameOffset, std::string_view key) const {
-        std::uint32_t length = 0;
-        if (!inDirectory(nameOffset, 2) || !r_.u16(base_ + nameOffset, length)) return false;
-        if (length > kMaxNameLength || length > key.size() || !inDirectory(nameOffset + 2ull, 2ull * length))
-            return false;
+        const auto length = nameLength(nameOffset);
+        // Every character makes one byte of a key at least.
+        if (!length || *length > key.size()) return false;
         std::string unit;
         std::size_t at = 0;
-        for (std::uint32_t i = 0; i < length; ++i) {
-            std::uint32_t c = 0;
-            r_.u16(base_ + nameOffset + 2 + 2ull * i, c);
+        for (std::uint32_t i = 0; i < *length; ++i) {
+            const std::uint32_t c = nameChar(nameOffset, i);
             if (c < 0x80) {
                 if (at == key.size() || key[at] != foldAscii(c)) return false;
                 ++at;
@@ -264,15 +270,10 @@ private:
     }
 
     bool nameKey(std::uint32_t nameOffset, std::string& key) const {
-        std::uint32_t length = 0;
-        if (!inDirectory(nameOffset, 2) || !r_.u16(base_ + nameOffset, length)) return false;
-        if (length > kMaxNameLength || !inDirectory(nameOffset + 2ull, 2ull * length)) return false;
+        const auto length = nameLength(nameOffset);
+        if (!length) return false;
         key.clear();
-        for (std::uint32_t i = 0; i < length; ++i) {
-            std::uint32_t c = 0;
-            r_.u16(base_ + nameOffset + 2 + 2ull * i, c);
-            appendKeyChar(key, c);
-        }
+        for (std::uint32_t i = 0; i < *length; ++i) appendKeyChar(key, nameChar(nameOffset, i));
         return true;
     }
 
@@ -387,13 +388,12 @@ void ResourceLibrary::release() { impl_.reset(); }
 
 std::optional<Bytes> ResourceLibrary::find(std::string_view type, std::string_view name) const {
     if (!impl_) return std::nullopt;
-    const std::string typeKey = lookupKey(type);
-    const std::string nameKey = lookupKey(name);
-    const std::optional<std::uint32_t> id = numberOfKey(nameKey);
+    const std::string typeKey = lookupName(type).key;
+    const LookupName wanted = lookupName(name);
     // A type may be listed twice; the first of its names to match wins.
     for (const TypeEntry& t : impl_->types) {
         if (t.key != typeKey) continue;
-        if (const auto languages = impl_->parser->findName(t.names, nameKey, id))
+        if (const auto languages = impl_->parser->findName(t.names, wanted.key, wanted.id))
             return impl_->parser->firstLanguage(*languages);
     }
     return std::nullopt;
